@@ -1,0 +1,24 @@
+#pragma once
+// The program folder and the data files beside it. Story data was written for
+// a file system where '\' separates folders and names have no case, so a
+// name is first tried as it stands and then found case-insensitively, one
+// folder at a time.
+
+#include <QString>
+
+namespace platform {
+
+// The folder that holds the executable, without a closing separator.
+QString programFolder();
+// Tests and the story checker point the game at another folder.
+void setProgramFolder(const QString& folder);
+
+// Resolves `relative` (e.g. "\\snd\\bell.wav", "\\img\\back03") below the
+// program folder: '\' and '/' both separate, each part is matched exactly or
+// else without regard to case. A part "..", an absolute path or a drive
+// letter would leave the data folders and gives an empty result (with a
+// warning): scripts name files, never other places. A name that does not
+// exist resolves to the path it would have, so callers report it missing.
+QString dataPath(const QString& relative);
+
+} // namespace platform

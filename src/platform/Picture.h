@@ -1,0 +1,30 @@
+#pragma once
+// A loaded picture: its type and its handle, as the drawing routines take it.
+
+#include "platform/raster/Gdi.h"
+
+#include <QString>
+
+namespace platform {
+
+enum class PictureType : int16_t { None = 0, Bitmap = 1, Icon = 3 };
+
+struct Picture {
+    PictureType type = PictureType::None;
+    gdi::HBITMAP bitmap; // set for PictureType::Bitmap
+    gdi::HICON icon;     // set for PictureType::Icon
+
+    static Picture fromImage(const QImage& image); // a bitmap picture
+    static Picture fromIcon(const QImage& argb);   // an icon picture
+    int width() const;
+    int height() const;
+};
+
+// Reads a picture file whose format is decided by its content (BMP, ICO, GIF,
+// JPEG, PNG); names have no extension. ICO files give icons that keep their
+// transparency, everything else a bitmap. A file that is missing or cannot be
+// decoded gives a picture of type None and one warning line on standard error
+// naming the file (and `context`, e.g. "dat/f02 line 14", when given).
+Picture LoadPicture(const QString& path, const QString& context = {});
+
+} // namespace platform

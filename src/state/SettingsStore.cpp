@@ -1,0 +1,97 @@
+#include "state/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+
+namespace SettingsStore {
+namespace {
+
+const QString kGroup = QStringLiteral("setting");
+
+QString& overridePath()
+{
+    static QString path;
+    return path;
+}
+
+// One QSettings object for the whole run, so that a value whose save failed
+// (read-only folder, full disk) is still what the game reads back.
+std::unique_ptr<QSettings>& settingsHolder()
+{
+    static std::unique_ptr<QSettings> settings;
+    return settings;
+}
+
+QSettings& settings()
+{
+    auto& holder = settingsHolder();
+    if (!holder) {
+        if (overridePath().isEmpty()) {
+            holder = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                 QStringLiteral("arnelia"), QStringLiteral("arnelia"));
+        } else {
+            holder = std::make_unique<QSettings>(overridePath(), QSettings::IniFormat);
+        }
+        if (holder->status() == QSettings::FormatError) {
+            std::fprintf(stderr, "arnelia: warning: the settings file %s cannot be read; "
+                                 "its values are left alone and defaults are used where needed\n",
+                         qPrintable(holder->fileName()));
+        }
+    }
+    return *holder;
+}
+
+void warnSaveFailed(const QSettings& s)
+{
+    std::fprintf(stderr, "arnelia: warning: the settings could not be saved to %s "
+                         "(folder not writable or disk full); the earlier file is kept\n",
+                 qPrintable(s.fileName()));
+}
+
+} // namespace
+
+QString ReadValue(const QString& key, const QString& defaultText)
+{
+    QSettings& s = settings();
+    const QString fullKey = kGroup + u'/' + key;
+    if (!s.contains(fullKey))
+        return defaultText;
+    const QVariant value = s.value(fullKey);
+    // An unquoted text with commas, as a hand-edited file may hold, comes
+    // back from the INI reader as a list; put it together again.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
+}
+
+QString ReadValue(const QString& key, int defaultNumber)
+{
+    return ReadValue(key, QString::number(defaultNumber));
+}
+
+void WriteValue(const QString& key, const QString& text)
+{
+    QSettings& s = settings();
+    s.setValue(kGroup + u'/' + key, text);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        warnSaveFailed(s);
+}
+
+QString filePath()
+{
+    return settings().fileName();
+}
+
+void setFilePath(const QString& path)
+{
+    settingsHolder().reset();
+    overridePath() = path;
+}
+
+} // namespace SettingsStore

@@ -1,0 +1,27 @@
+#pragma once
+// Per-user texts of application "arnelia", section "setting", kept between
+// runs in $XDG_CONFIG_HOME/arnelia/arnelia.ini (~/.config when unset).
+//
+// Every write is saved at once and atomically (a temporary file renamed over
+// the old one), so a failed or interrupted write leaves the earlier file
+// whole. A failure to save is reported on standard error and otherwise
+// ignored: the game goes on with the value in memory for the rest of the run.
+
+#include <QString>
+
+namespace SettingsStore {
+
+// The stored text of key, or `defaultText` when the key does not exist.
+QString ReadValue(const QString& key, const QString& defaultText);
+// A numeric default comes back as its decimal text.
+QString ReadValue(const QString& key, int defaultNumber);
+
+// Creates the key or replaces its text.
+void WriteValue(const QString& key, const QString& text);
+
+// The file in use. Tests point the store elsewhere with setFilePath (an empty
+// path returns to the user's configuration folder).
+QString filePath();
+void setFilePath(const QString& path);
+
+} // namespace SettingsStore

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test headless,
+# once in a normal build and once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Ends with ctest's summary.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+jobs="$(nproc)"
+
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-test -j"$jobs"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DARNELIA_SANITIZE=ON -DARNELIA_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+
+status=0
+(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 300) || status=1
+(cd build-test && ctest --output-on-failure -j"$jobs" --timeout 300) || status=1
+exit $status
