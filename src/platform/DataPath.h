@@ -21,4 +21,8 @@ void setProgramFolder(const QString& folder);
 // exist resolves to the path it would have, so callers report it missing.
 QString dataPath(const QString& relative);
 
+// An absolute path as it stands if it exists, else with each part found
+// without regard to case; unchanged when nothing matches.
+QString resolveExisting(const QString& path);
+
 } // namespace platform
