@@ -1,0 +1,44 @@
+#pragma once
+// The message window under the scene: the frame, the speaker name, the text
+// surface typed into one character at a time, the next mark and the speech
+// balloon over the scene.
+
+#include "stage/StageTypes.h"
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+namespace platform {
+class PictureSurface;
+class ClickLabel;
+}
+
+namespace stage {
+
+class MessageWindow {
+public:
+    // Creates the frame, name, text surface and next mark as children of
+    // `form` (positions in the form's client area) and the balloon as a child
+    // of `scene` (the visible scene surface). Qt parents own them.
+    MessageWindow(QWidget* form, QWidget* scene);
+
+    QLabel* Label2 = nullptr;                // the frame, behind the rest
+    QLabel* msg0 = nullptr;                  // the speaker name
+    platform::PictureSurface* msg1 = nullptr; // the text surface, 569 x 81
+    platform::ClickLabel* lbl_Next = nullptr; // "▼"; its clicked() advances
+    QLabel* huki = nullptr;                  // the speech balloon, 32 x 32
+
+    // Shows the speaker's balloon and name and types each text line, one
+    // character at a time at GameState's Message_speed (read anew for every
+    // character), pumping events as the design says. Returns false when
+    // `pump` reported the window closed; nothing has been touched since.
+    bool ShowMessage(const QString& message, const Pump& pump, const LineContext& where = {});
+
+    // The speaker name emptied and the text surface cleared (command A).
+    void clearText();
+    // clearText, and the next mark and the balloon hidden (start of a run).
+    void clearForRun();
+};
+
+} // namespace stage
