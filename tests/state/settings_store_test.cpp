@@ -1,0 +1,104 @@
+#include "settings_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using SettingsStoreTest = SettingsFixture;
+
+TEST_F(SettingsStoreTest, AbsentKeysGiveTheirDefault)
+{
+    EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Chara_nm"), QStringLiteral("ロウェン")), QStringLiteral("ロウェン"));
+    EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Message_timer"), 3), QStringLiteral("3"));
+    EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Chapter_no"), 0), QStringLiteral("0"));
+    EXPECT_FALSE(QFileInfo::exists(m_file)) << "reading must not create the file";
+}
+
+TEST_F(SettingsStoreTest, TextsRoundTripExactly)
+{
+    const QStringList texts = {QStringLiteral("  ロウェン  "), QStringLiteral("a,b"), QStringLiteral("\"quoted\""),
+                               QStringLiteral("back\\slash"), QStringLiteral("＊＠"), QStringLiteral(""),
+                               QStringLiteral("10"), QStringLiteral("semi;colon=equals")};
+    for (const QString& text : texts) {
+        SettingsStore::WriteValue(QStringLiteral("Chara_nm"), text);
+        EXPECT_EQ(stored(QStringLiteral("Chara_nm")), text);
+        SettingsStore::setFilePath(m_file); // read back through a fresh store
+        EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Chara_nm"), QString()), text);
+    }
+}
+
+TEST_F(SettingsStoreTest, HandEditedCommasAreReadAsOneText)
+{
+    QDir().mkpath(QFileInfo(m_file).path());
+    QFile file(m_file);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[setting]\nChara_nm2=a,b\n");
+    file.close();
+    SettingsStore::setFilePath(m_file);
+    EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Chara_nm2"), QString()), QStringLiteral("a,b"));
+}
+
+TEST_F(SettingsStoreTest, TheUsersFileLivesInTheConfigurationFolder)
+{
+    SettingsStore::setFilePath({});
+    const QString path = SettingsStore::filePath();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/arnelia/arnelia.ini"))) << path.toStdString();
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!config.isEmpty()) {
+        EXPECT_TRUE(path.startsWith(config)) << path.toStdString();
+    }
+}
+
+TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeKeepsTheGameGoing)
+{
+    // The settings folder's place is taken by a plain file.
+    QFile blocker(m_dir.filePath(QStringLiteral("arnelia")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    testing::internal::CaptureStderr();
+    SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QStringLiteral("2"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
+    // The value stays in force for the rest of the run.
+    EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Chapter_no"), 0), QStringLiteral("2"));
+}
+
+// A full disk, made with a file size limit so that it works for every user:
+// the earlier file must come through whole.
+TEST_F(SettingsStoreTest, AFullDiskLeavesTheEarlierFileWhole)
+{
+    SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QStringLiteral("3"));
+    SettingsStore::WriteValue(QStringLiteral("Chara_nm"), QStringLiteral("ロウェン"));
+    QFile before(m_file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray original = before.readAll();
+    before.close();
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+
+    // (The warning itself is checked above; here even standard error would
+    // be cut short by the limit.)
+    SettingsStore::WriteValue(QStringLiteral("Chara_nm"), QStringLiteral("a much longer name than the disk can hold"));
+
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QFile after(m_file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), original);
+    const QStringList leftovers = QDir(QFileInfo(m_file).path()).entryList(QDir::Files);
+    EXPECT_EQ(leftovers, QStringList{QStringLiteral("arnelia.ini")});
+}
+
+} // namespace
