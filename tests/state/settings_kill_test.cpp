@@ -1,0 +1,56 @@
+// The game killed while it saves its settings: whenever the kill lands, the
+// file on disk is a whole, readable settings file.
+#include "state/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SettingsKill, AKilledWriterNeverLeavesABrokenFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("arnelia/arnelia.ini"));
+    QRandomGenerator random(20261222);
+    int roundsWithAFile = 0;
+
+    for (int round = 0; round < 100; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(ARNELIA_SETTINGS_WRITER), {file});
+        ASSERT_TRUE(writer.waitForStarted());
+        ASSERT_TRUE(writer.waitForReadyRead(10000));
+        QThread::usleep(random.bounded(1000, 30000));
+        writer.kill(); // SIGKILL
+        writer.waitForFinished();
+
+        if (!QFile::exists(file))
+            continue; // killed before its first save finished
+        ++roundsWithAFile;
+        QSettings settings(file, QSettings::IniFormat);
+        ASSERT_EQ(settings.status(), QSettings::NoError) << "round " << round;
+        // Every save writes all keys, so a whole file has them all.
+        for (const char* key : {"Chapter_no", "Chara_nm", "Chara_nm2", "Message_speed", "Message_type",
+                                "Message_timer", "Sound_use"}) {
+            EXPECT_TRUE(settings.contains(QStringLiteral("setting/") + QLatin1String(key)))
+                << "round " << round << " lost " << key;
+        }
+        EXPECT_TRUE(settings.value(QStringLiteral("setting/Chara_nm")).toString().startsWith(QStringLiteral("ロウェン")));
+        const QStringList leftovers = QDir(dir.filePath(QStringLiteral("arnelia"))).entryList(QDir::Files);
+        for (const QString& name : leftovers) {
+            // A killed save may leave its temporary or lock file behind; the
+            // next save clears a stale lock. The settings file itself is whole.
+            EXPECT_TRUE(name == QLatin1String("arnelia.ini") || name.startsWith(QLatin1String("arnelia.ini.")))
+                << name.toStdString();
+        }
+    }
+    EXPECT_GT(roundsWithAFile, 50) << "the writer hardly ever got to save";
+}
+
+} // namespace
