@@ -1,0 +1,123 @@
+#include "effects/EffectSupport.h"
+
+#include "effects/DrawEffect.h"
+
+#include <cstdio>
+
+using namespace gdi;
+
+namespace DrawEffect::detail {
+
+MemoryContext::MemoryContext(const HDC& like, Kind kind, int32_t width, int32_t height)
+    : m_dc(CreateCompatibleDC(like))
+{
+    m_bitmap = kind == Kind::Color ? CreateCompatibleBitmap(like, width, height)
+                                   : CreateBitmap(width, height, 1, 1, nullptr);
+    m_initial = SelectObject(m_dc, m_bitmap);
+    m_selected = true;
+}
+
+MemoryContext::MemoryContext(const HDC& like, const BITMAPINFO& info, void** bits)
+    : m_dc(CreateCompatibleDC(like))
+{
+    m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+    m_initial = SelectObject(m_dc, m_bitmap);
+    m_selected = true;
+}
+
+MemoryContext::~MemoryContext()
+{
+    unselect();
+    DeleteObject(m_bitmap);
+    DeleteDC(m_dc);
+}
+
+void MemoryContext::unselect()
+{
+    if (!m_selected)
+        return;
+    SelectObject(m_dc, m_initial);
+    m_selected = false;
+}
+
+void MemoryContext::reselect()
+{
+    if (m_selected)
+        return;
+    m_initial = SelectObject(m_dc, m_bitmap);
+    m_selected = true;
+}
+
+SavedColors::SavedColors(const HDC& dc)
+    : m_dc(dc)
+    , m_bk(GetBkColor(dc))
+    , m_text(GetTextColor(dc))
+{
+}
+
+SavedColors::~SavedColors()
+{
+    SetBkColor(m_dc, m_bk);
+    SetTextColor(m_dc, m_text);
+}
+
+COLORREF plainColor(OLE_COLOR color)
+{
+    COLORREF out = 0;
+    if (OleTranslateColor(color, nullptr, &out) != 0) {
+        // A reference to a system colour that does not exist: draw with the
+        // colour's own low 24 bits rather than with something undefined.
+        std::fprintf(stderr, "arnelia: warning: colour %08X cannot be translated; using %06X\n",
+                     unsigned(color), unsigned(color & 0xFFFFFFu));
+        out = color & 0xFFFFFFu;
+    }
+    return out;
+}
+
+COLORREF keyColor() { return plainColor(Mask_color); }
+COLORREF effectColor() { return plainColor(Effect_color); }
+
+void setColors(const HDC& dc, COLORREF bk, COLORREF text)
+{
+    SetBkColor(dc, bk);
+    SetTextColor(dc, text);
+}
+
+COLORREF makeMask(const HDC& mask, const HDC& dc, int32_t x, int32_t y, int32_t width, int32_t height,
+                  COLORREF key)
+{
+    SetBkColor(dc, key);
+    if (Plain_mask == -1) {
+        BitBlt(mask, 0, 0, width, height, dc, x, y, SRCCOPY);
+        return key;
+    }
+    return BuildBorderMask(mask, dc, x, y, width, height);
+}
+
+void paintThroughMask(const HDC& dc, int32_t x, int32_t y, int32_t width, int32_t height, const HDC& look,
+                      const HDC& mask)
+{
+    setColors(look, RGB(0, 0, 0), RGB(255, 255, 255));
+    BitBlt(look, 0, 0, width, height, mask, 0, 0, SRCAND);
+    setColors(dc, RGB(255, 255, 255), RGB(0, 0, 0));
+    BitBlt(dc, x, y, width, height, mask, 0, 0, SRCAND);
+    BitBlt(dc, x, y, width, height, look, 0, 0, SRCPAINT);
+}
+
+void fillPattern(const HDC& pattern, int32_t width, int32_t height, int tileWidth, std::span<const uint8_t> bits)
+{
+    // A new monochrome bitmap is all 0, so only the 1 bits are written; bits
+    // of a tile wider or higher than the bitmap fall outside and are dropped.
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < tileWidth; ++i) {
+            if (bits[size_t(j * tileWidth + i)])
+                SetPixelV(pattern, i, j, RGB(255, 255, 255));
+        }
+    }
+    for (int64_t c = tileWidth; c <= width; c *= 2)
+        BitBlt(pattern, int32_t(c), 0, int32_t(c), 2, pattern, 0, 0, SRCCOPY);
+    for (int64_t r = 2; r <= height; r *= 2)
+        BitBlt(pattern, 0, int32_t(r), width, int32_t(r), pattern, 0, 0, SRCCOPY);
+}
+
+} // namespace DrawEffect::detail
