@@ -1,0 +1,11 @@
+#include "platform/AppIcon.h"
+
+namespace platform {
+
+QIcon appIcon()
+{
+    static const QIcon icon;
+    return icon;
+}
+
+} // namespace platform
