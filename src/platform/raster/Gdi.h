@@ -71,12 +71,29 @@ public:
     COLORREF pixel(int x, int y) const;
     void setPixel(int x, int y, COLORREF c);
 
+    // A DIB section's bitmap also keeps its 24-bit rows, and those rows are
+    // the pixels between calls: every raster call copies them into image()
+    // before it draws and back after, so image() of a DIB bitmap is only
+    // current inside a raster call. pixel() and setPixel() use the rows.
+    bool isDib() const { return m_dibStride != 0; }
+    uint8_t* dibBits() { return m_dib.data(); }
+    int dibStride() const { return m_dibStride; }
+    void makeDib(bool topDown); // colour only; rows from the current pixels
+    void pullFromDib();         // rows -> image()
+    void pushToDib();           // image() -> rows
+
 private:
+    uint8_t* dibPixel(int x, int y);
+    const uint8_t* dibPixel(int x, int y) const;
+
     Kind m_kind;
     int m_width;
     int m_height;
     QImage m_image;
     std::vector<uint8_t> m_bits;
+    std::vector<uint8_t> m_dib;
+    int m_dibStride = 0;
+    bool m_dibTopDown = false;
 };
 
 class Brush {
@@ -240,8 +257,26 @@ HICON CreateIconIndirect(const ICONINFO* info);
 BOOL DestroyIcon(HICON& icon);
 
 // --- colours ---
+enum : int {
+    COLOR_WINDOW = 5,
+    COLOR_WINDOWTEXT = 8,
+    COLOR_BTNFACE = 15,
+    COLOR_BTNSHADOW = 16,
+    COLOR_BTNTEXT = 18,
+    COLOR_BTNHIGHLIGHT = 20,
+    COLOR_3DDKSHADOW = 21,
+    COLOR_3DLIGHT = 22,
+    COLOR_3DFACE = COLOR_BTNFACE,
+    COLOR_3DSHADOW = COLOR_BTNSHADOW,
+    COLOR_3DHILIGHT = COLOR_BTNHIGHLIGHT,
+};
+constexpr long S_OK = 0;
+constexpr long E_INVALIDARG = long(int32_t(0x80070057));
+// The classic default of system colour `index`; black for an unknown index.
+COLORREF GetSysColor(int index);
 // A plain colour passes unchanged; 0x80000000 | index names a system colour
 // (COLOR_WINDOW = 5, COLOR_BTNFACE = 15, ...) with the classic defaults.
+// Returns S_OK, or E_INVALIDARG (and black) for what names no colour.
 long OleTranslateColor(OLE_COLOR color, void* palette, COLORREF* out);
 
 // --- text ---

@@ -1,0 +1,195 @@
+// Device-independent 24-bit rows: DIB sections and reading or writing a
+// bitmap's rows.
+//
+// A DIB section hands its caller a pointer to rows that the caller may change
+// at any moment, while the transfers work on QImage rows. Rather than keep two
+// copies in step after every write, the 24-bit rows are the pixels of a DIB
+// bitmap between calls; each raster call copies them into the image on entry
+// (DibScope) and copies the image back when it has drawn. That costs one pass
+// over the bitmap per call, and only for DIB bitmaps, which only the effect
+// routines make.
+#include "platform/raster/Gdi.h"
+#include "platform/raster/RasterOps.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace gdi {
+
+namespace {
+
+// Whether a header describes the only DIB format we make and read.
+bool supportedHeader(const BITMAPINFOHEADER& h, const char* call)
+{
+    if (h.biBitCount == 24 && h.biCompression == BI_RGB && h.biPlanes == 1 && h.biWidth > 0 && h.biHeight != 0)
+        return true;
+    std::fprintf(stderr,
+                 "arnelia: warning: %s takes uncompressed 24-bit rows of one plane, not %d x %d, %u bits, "
+                 "compression %u\n",
+                 call, int(h.biWidth), int(h.biHeight), unsigned(h.biBitCount), unsigned(h.biCompression));
+    return false;
+}
+
+int absHeight(const BITMAPINFOHEADER& h)
+{
+    return h.biHeight < 0 ? -int(h.biHeight) : int(h.biHeight);
+}
+
+// The bitmap row that DIB row `line` of a header shows.
+int bitmapRowOf(const BITMAPINFOHEADER& h, int line)
+{
+    return h.biHeight < 0 ? line : absHeight(h) - 1 - line;
+}
+
+} // namespace
+
+uint8_t* Bitmap::dibPixel(int x, int y)
+{
+    const int row = m_dibTopDown ? y : m_height - 1 - y;
+    return m_dib.data() + size_t(row) * size_t(m_dibStride) + size_t(x) * 3;
+}
+
+const uint8_t* Bitmap::dibPixel(int x, int y) const
+{
+    const int row = m_dibTopDown ? y : m_height - 1 - y;
+    return m_dib.data() + size_t(row) * size_t(m_dibStride) + size_t(x) * 3;
+}
+
+void Bitmap::makeDib(bool topDown)
+{
+    if (m_kind != Kind::Color)
+        return;
+    m_dibTopDown = topDown;
+    m_dibStride = dibRowBytes(m_width);
+    m_dib.assign(size_t(m_dibStride) * size_t(m_height), 0);
+    pushToDib();
+}
+
+void Bitmap::pullFromDib()
+{
+    if (!isDib())
+        return;
+    for (int y = 0; y < m_height; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(m_image.scanLine(y));
+        const uint8_t* in = dibPixel(0, y);
+        for (int x = 0; x < m_width; ++x, in += 3)
+            out[x] = detail::kOpaque | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0];
+    }
+}
+
+void Bitmap::pushToDib()
+{
+    if (!isDib())
+        return;
+    for (int y = 0; y < m_height; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(m_image.constScanLine(y));
+        uint8_t* out = dibPixel(0, y);
+        for (int x = 0; x < m_width; ++x, out += 3) {
+            out[0] = uint8_t(in[x]);
+            out[1] = uint8_t(in[x] >> 8);
+            out[2] = uint8_t(in[x] >> 16);
+        }
+    }
+}
+
+namespace detail {
+
+DibScope::DibScope(Bitmap* written, const Bitmap* read) : m_written(written)
+{
+    // The rows are the truth between calls; const_cast only refreshes the
+    // image cache of a bitmap that is read, never its pixels.
+    if (read && read != written && read->isDib())
+        const_cast<Bitmap*>(read)->pullFromDib();
+    if (written && written->isDib())
+        written->pullFromDib();
+}
+
+DibScope::~DibScope()
+{
+    if (m_written && m_written->isDib())
+        m_written->pushToDib();
+}
+
+} // namespace detail
+
+HBITMAP CreateDIBSection(const HDC&, const BITMAPINFO* info, UINT usage, void** bits, void*, DWORD)
+{
+    if (bits)
+        *bits = nullptr;
+    if (!info || usage != DIB_RGB_COLORS || !supportedHeader(info->bmiHeader, "CreateDIBSection"))
+        return nullptr;
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    auto bitmap = std::make_shared<Bitmap>(Bitmap::Kind::Color, int(h.biWidth), absHeight(h));
+    if (bitmap->width() == 0)
+        return nullptr;
+    bitmap->makeDib(h.biHeight < 0);
+    if (bits)
+        *bits = bitmap->dibBits();
+    return bitmap;
+}
+
+int GetDIBits(const HDC&, const HBITMAP& bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage)
+{
+    if (!bitmap || !info || usage != DIB_RGB_COLORS)
+        return 0;
+    BITMAPINFOHEADER& h = info->bmiHeader;
+    if (!bits) {
+        // Asked for the format only.
+        h.biWidth = bitmap->width();
+        h.biHeight = bitmap->height();
+        h.biPlanes = 1;
+        h.biBitCount = 24;
+        h.biCompression = BI_RGB;
+        h.biSizeImage = DWORD(dibRowBytes(bitmap->width())) * DWORD(bitmap->height());
+        return bitmap->height();
+    }
+    if (!supportedHeader(h, "GetDIBits"))
+        return 0;
+    // The rows are laid out as the header describes; pixels that the bitmap
+    // does not have (a wider or taller header) read as black.
+    const int width = int(h.biWidth);
+    const int height = absHeight(h);
+    const size_t stride = size_t(dibRowBytes(width));
+    auto* out = static_cast<uint8_t*>(bits);
+    int copied = 0;
+    for (int64_t line = start; line < int64_t(start) + lines && line < height; ++line, ++copied) {
+        uint8_t* row = out + size_t(line - start) * stride;
+        std::memset(row, 0, stride);
+        const int y = bitmapRowOf(h, int(line));
+        for (int x = 0; x < width && x < bitmap->width(); ++x) {
+            const COLORREF c = bitmap->pixel(x, y);
+            row[x * 3] = uint8_t(GetBValue(c));
+            row[x * 3 + 1] = uint8_t(GetGValue(c));
+            row[x * 3 + 2] = uint8_t(GetRValue(c));
+        }
+    }
+    return copied;
+}
+
+int SetDIBits(const HDC&, const HBITMAP& bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+              UINT usage)
+{
+    if (!bitmap || !bits || !info || usage != DIB_RGB_COLORS || !supportedHeader(info->bmiHeader, "SetDIBits"))
+        return 0;
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    const int width = int(h.biWidth);
+    const int height = absHeight(h);
+    const size_t stride = size_t(dibRowBytes(width));
+    const auto* in = static_cast<const uint8_t*>(bits);
+    int copied = 0;
+    for (int64_t line = start; line < int64_t(start) + lines && line < height; ++line, ++copied) {
+        const uint8_t* row = in + size_t(line - start) * stride;
+        const int y = bitmapRowOf(h, int(line));
+        for (int x = 0; x < width && x < bitmap->width(); ++x)
+            bitmap->setPixel(x, y, RGB(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]));
+    }
+    return copied;
+}
+
+void RtlMoveMemory(void* destination, const void* source, size_t length)
+{
+    if (length > 0 && destination && source)
+        std::memmove(destination, source, length);
+}
+
+} // namespace gdi
