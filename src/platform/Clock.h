@@ -14,7 +14,9 @@ public:
     virtual int64_t nowMs() = 0;
     // Blocks the thread for ms milliseconds without handling events.
     virtual void sleepMs(int ms) = 0;
-    // A started Timer asks to be ticked `ms` from now; disarm cancels.
+    // A started Timer asks to be ticked `ms` from now and every `ms` after
+    // that, each tick delivered as an event (Timer::deliverTick); arming an
+    // armed timer starts its interval afresh; disarm cancels.
     virtual void arm(Timer* timer, int ms) = 0;
     virtual void disarm(Timer* timer) = 0;
 };

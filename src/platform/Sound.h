@@ -16,6 +16,9 @@ enum : unsigned { SND_SYNC = 0x0000, SND_ASYNC = 0x0001 };
 // true when the named file itself played.
 bool sndPlaySoundA(const QByteArray& path, unsigned flags);
 
+// True while a sound started by sndPlaySoundA is still playing.
+bool soundPlaying();
+
 // Stops any sound and closes the device (at program end and in tests).
 void shutdownSound();
 

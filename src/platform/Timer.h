@@ -31,6 +31,7 @@ private:
     void rearm();
     int m_interval;
     bool m_enabled = false;
+    bool m_inTick = false;
 };
 
 } // namespace platform

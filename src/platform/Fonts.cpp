@@ -1,0 +1,45 @@
+#include "platform/Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+const QString kIpaPGothic = QStringLiteral("IPAPGothic");
+const QString kIpaGothic = QStringLiteral("IPAGothic");
+
+} // namespace
+
+void installFontSubstitutes()
+{
+    // IPA Gothic has the metrics the layouts were drawn for: full-width
+    // characters as wide as the pixel size, half-width ones half as wide.
+    // Noto comes next where IPA is missing; the cells may then differ.
+    QFont::insertSubstitutions(kPGothic, {kIpaPGothic, QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(kGothic, {kIpaGothic, QStringLiteral("Noto Sans Mono CJK JP")});
+
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : {kIpaPGothic, kIpaGothic}) {
+        if (!families.contains(family)) {
+            std::fprintf(stderr, "arnelia: warning: the font %s is not installed (package fonts-ipafont-gothic); "
+                                 "Japanese text may not fit its cells\n",
+                         qPrintable(family));
+        }
+    }
+}
+
+QFont designFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    // A size below one pixel cannot be drawn; it gets the smallest one.
+    font.setPixelSize(std::max(1, qRound(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace platform
