@@ -9,15 +9,11 @@ namespace gdi {
 
 namespace {
 
-// Far beyond anything the game draws (600 x 400), and small enough that a
-// wild size from bad data cannot exhaust memory: such a bitmap is empty.
-constexpr int64_t kMaxPixels = int64_t(1) << 26;
-
 bool sizeAllowed(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return false;
-    if (int64_t(width) * int64_t(height) <= kMaxPixels)
+    if (int64_t(width) * int64_t(height) <= detail::kMaxPixels)
         return true;
     std::fprintf(stderr, "arnelia: warning: a %d x %d bitmap is too large; an empty one is used\n", width,
                  height);

@@ -54,6 +54,10 @@ constexpr T ternaryRop(uint8_t table, T d, T s, T p)
     return result;
 }
 
+// Far beyond anything the game draws (600 x 400), and small enough that a
+// wild size from bad data cannot exhaust memory.
+constexpr int64_t kMaxPixels = int64_t(1) << 26;
+
 constexpr uint32_t kColorBits = 0x00FFFFFF;
 constexpr uint32_t kOpaque = 0xFF000000;
 
