@@ -96,10 +96,13 @@ private:
     void lblNextClick();
     void mainClick();
     void command1Click();
+    void applyAutoInterval();
 
     // Pumps pending events; false when the window was closed meanwhile.
     bool pump();
     stage::Pump pumpFunction();
+    // Form2, modally; false when the game window was closed meanwhile.
+    bool showSettingsDialog();
     // The end of the script: steps 5 to 8 of AdvanceScript.
     void endChapter();
     void reportMissingScript(const QString& path, const QString& reason);
@@ -120,7 +123,8 @@ private:
     int16_t c_HideTitle(const ScriptLine& line);
     int16_t c_SecondHeroName(const ScriptLine& line);
     void playSound(const ScriptLine& line, unsigned flags);
-    void askName(const QString& prompt, const QString& proposal, const QString& tag);
+    // Form3, modally; false when the game window was closed meanwhile.
+    bool askName(const QString& prompt, const QString& proposal, const QString& tag);
 
     std::unique_ptr<stage::SceneLayers> m_scene;
     std::unique_ptr<stage::MessageWindow> m_message;
