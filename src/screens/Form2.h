@@ -4,14 +4,18 @@
 // them. Opened modally with exec(); OK is its only way out.
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 #include <cstdint>
+#include <cstddef>
 
 class QLabel;
 class QRadioButton;
 class QScrollBar;
 class QFrame;
 class QPushButton;
+class QEvent;
+class QPaintEvent;
 
 class Form2 : public QDialog {
     Q_OBJECT
@@ -33,4 +37,38 @@ public:
     QPushButton* Command1 = nullptr; // "OK"
 
     int16_t Preview_busy = 0;
+
+    // The texts the dialog shows in Label4.
+    static QString sampleText();      // typed by the speed preview
+    static QString fastestHelp();     // "最速"
+    static QString manualHelp();      // "マニュアル", two lines
+    static QString autoHelp();        // "オート"
+    static QString soundOnHelp();     // "ON"
+    static QString soundOffHelp();    // "OFF"
+
+public slots:
+    void done(int result) override;
+    // OK is the only way out: Escape and a close request do nothing.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildControls();
+    void buildSpeedGroup();
+    void buildModeGroup();
+    void buildSoundGroup();
+    void Load();
+    void Option1_Click(int index);
+    void Option2_MouseMove(int index);
+    void Option3_Click(int index);
+    void VScroll1_Change();
+    void Command1_Click();
+    template <size_t N>
+    void raiseClickOnSelect(const std::array<QRadioButton*, N>& group, void (Form2::*handler)(int));
+
+    QPixmap m_background;
+    bool m_closed = false;
 };

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class QShowEvent;
 
 class Form3 : public QDialog {
     Q_OBJECT
@@ -27,4 +28,18 @@ public:
 
     // Screen position of the dialog's top-left corner, in twips.
     void setTopLeftTwips(int topTwips, int leftTwips);
+
+    // Whether a name counts as blank, so that the hero's default name stands
+    // in for it.
+    static bool isBlankName(const QString& name);
+
+public slots:
+    // OK is the only way out: Escape and a close request do nothing.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Command2_Click();
 };

@@ -1,0 +1,194 @@
+#include "screens/Artwork.h"
+
+#include "screens/ArtworkPainting.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <map>
+
+namespace screens::Artwork {
+namespace {
+
+using namespace painting;
+
+QImage paintTitleArt()
+{
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintLandscape(painter, image.size());
+
+    // The title, in a light serif, over a soft glow that lifts it off the sky.
+    QFont title = serifFont(38);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    const QRectF titleBox(0, 34, 300, 52);
+    paintGlowingText(painter, titleBox, QStringLiteral("アルネリア"), title, QColor(255, 246, 236),
+                     QColor(255, 190, 220, 200), 6);
+
+    QFont subtitle = latinSerifFont(10, FontSlant::Italic);
+    subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    paintGlowingText(painter, QRectF(0, 84, 300, 16), QStringLiteral("A r n e l i a"), subtitle,
+                     QColor(255, 236, 244), QColor(120, 60, 120, 160), 3);
+
+    // A thin flourish under the subtitle.
+    QLinearGradient line(100, 0, 200, 0);
+    line.setColorAt(0.0, QColor(255, 236, 244, 0));
+    line.setColorAt(0.5, QColor(255, 236, 244, 200));
+    line.setColorAt(1.0, QColor(255, 236, 244, 0));
+    painter.setPen(QPen(QBrush(line), 1));
+    painter.drawLine(QPointF(96, 104.5), QPointF(204, 104.5));
+    painter.setBrush(QColor(255, 236, 244, 220));
+    painter.setPen(Qt::NoPen);
+    paintDiamond(painter, QPointF(150, 104.5), 2.5);
+    painter.end();
+    return image;
+}
+
+QImage paintDialogBackground()
+{
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintLandscape(painter, image.size());
+    // A dusk veil, so that white captions read well over the whole picture.
+    QLinearGradient veil(0, 0, 0, 300);
+    veil.setColorAt(0.0, QColor(40, 18, 60, 150));
+    veil.setColorAt(0.6, QColor(60, 24, 70, 120));
+    veil.setColorAt(1.0, QColor(20, 10, 30, 150));
+    painter.fillRect(image.rect(), veil);
+    paintFrame(painter, QRectF(2.5, 2.5, 295, 295), QColor(255, 220, 240, 110));
+    painter.end();
+    return image;
+}
+
+QImage paintOkButtonFace()
+{
+    QImage image(281, 25, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, 25);
+    face.setColorAt(0.0, QColor(255, 236, 250));
+    face.setColorAt(0.45, QColor(246, 196, 236));
+    face.setColorAt(1.0, QColor(214, 150, 210));
+    painter.fillRect(image.rect(), face);
+    QRadialGradient shine(140, -8, 150, 140, -8);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 150));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.fillRect(image.rect(), shine);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(150, 80, 150, 120));
+    for (double x : {110.0, 171.0})
+        paintDiamond(painter, QPointF(x, 12.5), 3);
+    painter.end();
+    return image;
+}
+
+struct ItemCaption {
+    QString text;
+    bool latin;
+    int pixels;
+};
+
+ItemCaption captionOf(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::NewGame:
+        return {QStringLiteral("はじめから"), false, 12};
+    case MenuItem::Continue:
+        return {QStringLiteral("つづきから"), false, 12};
+    case MenuItem::End:
+        return {QStringLiteral("おわる"), false, 12};
+    case MenuItem::Version:
+        return {QStringLiteral("Version"), true, 11};
+    case MenuItem::Profile:
+        return {QStringLiteral("Profile"), true, 11};
+    }
+    return {};
+}
+
+QImage paintMenuItem(MenuItem item, ItemLook look)
+{
+    const QSize size = menuItemSize(item);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ItemCaption caption = captionOf(item);
+    QFont font = caption.latin ? latinSerifFont(caption.pixels, FontSlant::Italic) : serifFont(caption.pixels);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, caption.latin ? 1.5 : 1);
+    const QRectF box(0, 0, size.width(), size.height());
+    if (look == ItemLook::Highlighted) {
+        paintRibbon(painter, box);
+        paintGlowingText(painter, box, caption.text, font, QColor(255, 250, 226), QColor(255, 170, 90, 230), 3);
+    } else {
+        paintGlowingText(painter, box, caption.text, font, QColor(255, 244, 248), QColor(70, 30, 80, 200), 2);
+    }
+    painter.end();
+    return image;
+}
+
+const QImage& cachedMenuItem(MenuItem item, ItemLook look)
+{
+    static std::map<std::pair<MenuItem, ItemLook>, QImage> cache;
+    auto [found, inserted] = cache.try_emplace({item, look});
+    if (inserted)
+        found->second = paintMenuItem(item, look);
+    return found->second;
+}
+
+} // namespace
+
+QSize menuItemSize(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::NewGame:
+        return {63, 22};
+    case MenuItem::Continue:
+    case MenuItem::End:
+        return {63, 24};
+    case MenuItem::Version:
+        return {67, 16};
+    case MenuItem::Profile:
+        return {115, 16};
+    }
+    return {};
+}
+
+const QImage& titleArtImage()
+{
+    static const QImage image = paintTitleArt();
+    return image;
+}
+
+const QImage& dialogBackgroundImage()
+{
+    static const QImage image = paintDialogBackground();
+    return image;
+}
+
+const QImage& profileBackgroundImage()
+{
+    static const QImage image = painting::paintProfilePage(QSize(400, 500));
+    return image;
+}
+
+QPixmap titleArt() { return QPixmap::fromImage(titleArtImage()); }
+QPixmap dialogBackground() { return QPixmap::fromImage(dialogBackgroundImage()); }
+QPixmap profileBackground() { return QPixmap::fromImage(profileBackgroundImage()); }
+
+QPixmap okButtonFace()
+{
+    static const QImage image = paintOkButtonFace();
+    return QPixmap::fromImage(image);
+}
+
+QPixmap menuItem(MenuItem item, ItemLook look)
+{
+    return QPixmap::fromImage(cachedMenuItem(item, look));
+}
+
+} // namespace screens::Artwork

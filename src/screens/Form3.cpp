@@ -1,0 +1,86 @@
+#include "screens/Form3.h"
+
+#include "platform/Fonts.h"
+#include "platform/Toolkit.h"
+#include "screens/ScreenSupport.h"
+#include "state/GameState.h"
+#include "state/SettingsStore.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+Form3::Form3(QWidget* parent)
+    : QDialog(parent, screens::windowFlags(screens::WindowKind::CaptionlessTool))
+{
+    screens::setUpWindow(this, 419, 49);
+    screens::setColours(this, Qt::white, Qt::black);
+    const QFont font = platform::designFont(platform::kPGothic, 12);
+
+    Label4 = new QLabel(QStringLiteral("彼の名前を入力してください"), this);
+    Label4->setGeometry(0, 0, 217, 17);
+    Label4->setFont(font);
+    screens::setColours(Label4, Qt::white, Qt::black);
+
+    // A real line edit, so that input methods compose into it.
+    Text1 = new QLineEdit(this);
+    Text1->setGeometry(208, 16, 145, 25);
+    Text1->setFont(font);
+    screens::setColours(Text1, Qt::white, Qt::black);
+
+    Command2 = new QPushButton(QStringLiteral("OK"), this);
+    Command2->setGeometry(368, 16, 41, 25);
+    Command2->setFont(platform::designFont(platform::kPGothic, 9));
+    Command2->setDefault(true);
+    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+
+    Picture1 = new QWidget(this);
+    Picture1->setGeometry(56, 32, 17, 17);
+    screens::setColours(Picture1, Qt::white, Qt::black);
+}
+
+void Form3::setTopLeftTwips(int topTwips, int leftTwips)
+{
+    move(platform::twips(leftTwips), platform::twips(topTwips));
+}
+
+// Every white space counts as blank, not only the plain space: a player who
+// types only full-width spaces (U+3000, what the space bar gives while a
+// Japanese input method is on), tabs or no-break spaces has typed no name,
+// and gets the hero's default name.
+bool Form3::isBlankName(const QString& name)
+{
+    return name.trimmed().isEmpty();
+}
+
+void Form3::Command2_Click()
+{
+    // Text still being composed in an input method belongs to the name.
+    if (QInputMethod* inputMethod = QGuiApplication::inputMethod())
+        inputMethod->commit();
+
+    const bool firstHero = Text1Tag == QLatin1String("1");
+    QString name = Text1->text();
+    if (isBlankName(name))
+        name = QString::fromUtf16(firstHero ? Module1::kDefaultHero : Module1::kDefaultHeroine);
+
+    if (firstHero) {
+        Module1::state.Chara_nm = name;
+        SettingsStore::WriteValue(QStringLiteral("Chara_nm"), name);
+    } else {
+        Module1::state.Chara_nm2 = name;
+        SettingsStore::WriteValue(QStringLiteral("Chara_nm2"), name);
+    }
+    accept();
+}
+
+void Form3::reject() {}
+
+void Form3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Text1->setFocus(Qt::OtherFocusReason);
+}

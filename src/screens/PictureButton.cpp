@@ -1,0 +1,67 @@
+#include "screens/PictureButton.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace screens {
+
+PictureButton::PictureButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureButton::setFacePicture(const QPixmap& picture)
+{
+    m_face = picture;
+    update();
+}
+
+void PictureButton::setBackColour(const QColor& colour)
+{
+    m_back = colour;
+    update();
+}
+
+void PictureButton::setCaptionColour(const QColor& colour)
+{
+    m_caption = colour;
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect();
+    const bool sunk = isDown();
+    painter.fillRect(area, m_back);
+    if (!m_face.isNull()) {
+        const QPoint at((width() - m_face.width()) / 2, (height() - m_face.height()) / 2);
+        painter.drawPixmap(at + (sunk ? QPoint(1, 1) : QPoint()), m_face);
+    }
+
+    // A two-step bevel, lit from the top left, reversed while pressed.
+    const QColor light = sunk ? m_back.darker(160) : m_back.lighter(150);
+    const QColor dark = sunk ? m_back.lighter(150) : m_back.darker(180);
+    painter.setPen(light);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(dark);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? m_caption : m_back.darker(150));
+    const QRect textArea = area.translated(sunk ? QPoint(1, 1) : QPoint());
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = area.adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+} // namespace screens

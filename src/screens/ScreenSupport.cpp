@@ -1,0 +1,60 @@
+#include "screens/ScreenSupport.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace screens {
+
+Qt::WindowFlags windowFlags(WindowKind kind)
+{
+    // Without a caption there is nothing to drag and nothing to close: the
+    // windows leave only through their own buttons.
+    switch (kind) {
+    case WindowKind::CaptionlessDialog:
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    case WindowKind::CaptionlessTool:
+        return Qt::Tool | Qt::FramelessWindowHint;
+    }
+    return Qt::Dialog | Qt::FramelessWindowHint;
+}
+
+void setUpWindow(QWidget* window, int width, int height)
+{
+    window->setFixedSize(width, height);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+void setColours(QWidget* widget, const QColor& background, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        palette.setColor(role, background);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(false);
+}
+
+} // namespace screens
