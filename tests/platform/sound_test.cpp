@@ -1,0 +1,255 @@
+// Sound through SDL2_mixer on SDL's silent and disk drivers: real devices,
+// real decoding, only the speaker is missing.
+#include "platform/DataPath.h"
+#include "platform/Sound.h"
+#include "platform/raster/Cp932.h"
+#include "wave_fixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+// Sets an environment variable for the life of the guard.
+class EnvGuard {
+public:
+    EnvGuard(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
+    {
+        m_old = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~EnvGuard()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shutdownSound();
+        ASSERT_TRUE(m_dir.isValid());
+        m_game = m_dir.filePath(QStringLiteral("game"));
+        ASSERT_TRUE(QDir().mkpath(m_game + QStringLiteral("/snd")));
+        setProgramFolder(m_game);
+    }
+    void TearDown() override
+    {
+        shutdownSound();
+        setProgramFolder({});
+    }
+
+    QString addSound(const QString& name, const WaveSpec& spec)
+    {
+        const QString path = m_game + QStringLiteral("/snd/") + name;
+        EXPECT_TRUE(writeWave(path, spec));
+        return path;
+    }
+    // The path as a script line builds it: program folder + "\snd\" + name.
+    QByteArray scriptPath(const QString& name) const
+    {
+        return encodeCp932(QString(programFolder() + QStringLiteral("\\snd\\") + name));
+    }
+    // Plays and returns how long the call took, in milliseconds.
+    qint64 timedPlay(const QString& name, unsigned flags, bool* played = nullptr)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const bool result = sndPlaySoundA(scriptPath(name), flags);
+        if (played)
+            *played = result;
+        return clock.elapsed();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_game;
+};
+
+struct EncodingCase {
+    WaveEncoding encoding;
+    int rate;
+    int channels;
+};
+
+const EncodingCase kEncodings[] = {
+    {WaveEncoding::Pcm8, 11025, 1},     {WaveEncoding::Pcm8, 22050, 2},   {WaveEncoding::Pcm16, 8000, 1},
+    {WaveEncoding::Pcm16, 44100, 2},    {WaveEncoding::Pcm16, 48000, 1},  {WaveEncoding::ImaAdpcm, 22050, 1},
+    {WaveEncoding::ImaAdpcm, 11025, 2}, {WaveEncoding::MsAdpcm, 22050, 1}, {WaveEncoding::MuLaw, 8000, 1},
+    {WaveEncoding::ALaw, 8000, 1},      {WaveEncoding::ALaw, 22050, 2},
+};
+
+std::string caseName(const EncodingCase& c)
+{
+    return std::string(encodingName(c.encoding)) + " " + std::to_string(c.rate) + " Hz " +
+           std::to_string(c.channels) + " ch";
+}
+
+// The largest magnitude among the 16-bit samples the disk driver wrote, as a
+// share of full scale, and how many samples are not silent.
+struct Loudness {
+    double peak = 0;
+    int64_t loudSamples = 0;
+};
+
+Loudness measure(const QByteArray& raw)
+{
+    Loudness result;
+    const auto* samples = reinterpret_cast<const int16_t*>(raw.constData());
+    const qsizetype count = raw.size() / 2;
+    for (qsizetype i = 0; i < count; ++i) {
+        const int magnitude = std::abs(int(samples[i]));
+        result.peak = std::max(result.peak, magnitude / 32767.0);
+        if (magnitude > 300)
+            ++result.loudSamples;
+    }
+    return result;
+}
+
+} // namespace
+
+TEST_F(SoundTest, EveryOldWaveEncodingPlaysForItsLength)
+{
+    for (const EncodingCase& c : kEncodings) {
+        SCOPED_TRACE(caseName(c));
+        const WaveSpec spec{c.encoding, c.rate, c.channels, 0.12};
+        addSound(QStringLiteral("tone.wav"), spec);
+        bool played = false;
+        const qint64 ms = timedPlay(QStringLiteral("tone.wav"), SND_SYNC, &played);
+        EXPECT_TRUE(played);
+        EXPECT_GE(ms, qint64(waveSeconds(spec) * 1000 * 0.8));
+    }
+}
+
+// The disk driver writes what the mixer produced: the tone must come out at
+// the loudness it was written with. A decoder that misread the encoding
+// (signed for unsigned 8-bit, a wrong ADPCM step) gives silence or a tone
+// far louder or softer.
+TEST_F(SoundTest, EveryOldWaveEncodingSoundsAtItsLoudness)
+{
+    for (const EncodingCase& c : kEncodings) {
+        SCOPED_TRACE(caseName(c));
+        const QString raw = m_dir.filePath(QStringLiteral("out-%1.raw").arg(encodingName(c.encoding)));
+        QFile::remove(raw);
+        const WaveSpec spec{c.encoding, c.rate, c.channels, 0.1, 0.5};
+        addSound(QStringLiteral("tone.wav"), spec);
+        {
+            EnvGuard driver("SDL_AUDIODRIVER", "disk");
+            EnvGuard file("SDL_DISKAUDIOFILE", QFile::encodeName(raw));
+            EXPECT_TRUE(sndPlaySoundA(scriptPath(QStringLiteral("tone.wav")), SND_SYNC));
+            shutdownSound();
+        }
+        QFile out(raw);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        const Loudness loudness = measure(out.readAll());
+        EXPECT_GT(loudness.peak, 0.4);
+        EXPECT_LT(loudness.peak, 0.6);
+        // Stereo at 44.1 kHz: a tenth of a second is some 8800 samples.
+        EXPECT_GT(loudness.loudSamples, 4000);
+    }
+}
+
+TEST_F(SoundTest, TheDeviceOpensAtTheFirstSound)
+{
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    addSound(QStringLiteral("tone.wav"), WaveSpec{});
+    EXPECT_TRUE(sndPlaySoundA(scriptPath(QStringLiteral("tone.wav")), SND_ASYNC));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    shutdownSound();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+TEST_F(SoundTest, AsyncReturnsAtOnceAndANewSoundCutsItShort)
+{
+    addSound(QStringLiteral("long.wav"), WaveSpec{WaveEncoding::Pcm16, 22050, 1, 3.0});
+    addSound(QStringLiteral("short.wav"), WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.2});
+
+    bool played = false;
+    EXPECT_LT(timedPlay(QStringLiteral("long.wav"), SND_ASYNC, &played), 1500);
+    EXPECT_TRUE(played);
+    EXPECT_TRUE(soundPlaying());
+
+    // The sync sound replaces the long one and waits only for itself.
+    const qint64 ms = timedPlay(QStringLiteral("short.wav"), SND_SYNC, &played);
+    EXPECT_TRUE(played);
+    EXPECT_GE(ms, 150);
+    EXPECT_LT(ms, 2500);
+    EXPECT_FALSE(soundPlaying());
+}
+
+TEST_F(SoundTest, MissingOrBrokenFilePlaysTheDefaultSoundAndWarns)
+{
+    QFile garbage(m_game + QStringLiteral("/snd/broken.wav"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24);
+    garbage.close();
+
+    for (const QString& name : {QStringLiteral("nothing.wav"), QStringLiteral("broken.wav"), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        testing::internal::CaptureStderr();
+        bool played = true;
+        const qint64 ms = timedPlay(name, SND_SYNC, &played);
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(played);
+        EXPECT_GE(ms, 150) << "the default sound lasts about 0.2 s";
+        EXPECT_NE(warning.find("snd"), std::string::npos) << warning;
+        if (!name.isEmpty()) {
+            EXPECT_NE(warning.find(name.toStdString()), std::string::npos) << warning;
+        }
+    }
+}
+
+TEST_F(SoundTest, NamesAreFoundWithoutCaseAndInCp932)
+{
+    addSound(QStringLiteral("Bell.WAV"), WaveSpec{});
+    addSound(QStringLiteral("鐘の音.wav"), WaveSpec{});
+    for (const QString& name : {QStringLiteral("bell.wav"), QStringLiteral("BELL.wav"), QStringLiteral("鐘の音.WAV")}) {
+        SCOPED_TRACE(name.toStdString());
+        bool played = false;
+        timedPlay(name, SND_SYNC, &played);
+        EXPECT_TRUE(played);
+    }
+}
+
+TEST_F(SoundTest, ScriptCannotReachOutsideTheProgramFolder)
+{
+    ASSERT_TRUE(writeWave(m_dir.filePath(QStringLiteral("outside.wav")), WaveSpec{}));
+    testing::internal::CaptureStderr();
+    bool played = true;
+    timedPlay(QStringLiteral("..\\..\\outside.wav"), SND_SYNC, &played);
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(played);
+    EXPECT_NE(warning.find("outside.wav"), std::string::npos) << warning;
+}
+
+TEST_F(SoundTest, WithoutADeviceTheSilentDriverKeepsTheTiming)
+{
+    addSound(QStringLiteral("tone.wav"), WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.4});
+    EnvGuard driver("SDL_AUDIODRIVER", "no-such-driver");
+    testing::internal::CaptureStderr();
+    bool played = false;
+    const qint64 ms = timedPlay(QStringLiteral("tone.wav"), SND_SYNC, &played);
+    const std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(played);
+    EXPECT_GE(ms, 320);
+    EXPECT_NE(warning.find("no sound device"), std::string::npos) << warning;
+}
