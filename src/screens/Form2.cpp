@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -121,7 +120,7 @@ void Form2::buildSpeedGroup()
     for (int i = 0; i < 4; ++i)
         Option1[i] = makeOption(captions[i], this, QRect(lefts[i], 32, 57, 17));
     Option1[1]->setChecked(true);
-    raiseClickOnSelect(Option1, &Form2::Option1_Click);
+    connectClick(Option1, &Form2::Option1_Click);
 }
 
 void Form2::buildModeGroup()
@@ -167,33 +166,31 @@ void Form2::buildSoundGroup()
     Option3[0] = makeOption(QStringLiteral("ON"), Frame1, QRect(0, 0, 57, 17));
     Option3[1] = makeOption(QStringLiteral("OFF"), Frame1, QRect(128, 0, 57, 17));
     Option3[0]->setChecked(true);
-    raiseClickOnSelect(Option3, &Form2::Option3_Click);
+    connectClick(Option3, &Form2::Option3_Click);
 }
 
-// An option button raises Click when it becomes selected, by the player or
-// by code, and when the player clicks the one already selected. Selecting in
-// code the button that is already selected changes nothing and raises
-// nothing.
+// Every click of the player on an option button raises its Click, also on
+// the one already selected (a second preview at the same speed, the help
+// text again). The handler runs after the toolkit has finished with the
+// button, so whatever it pumps cannot pull the button away under it.
 template <size_t N>
-void Form2::raiseClickOnSelect(const std::array<QRadioButton*, N>& group, void (Form2::*handler)(int))
+void Form2::connectClick(const std::array<QRadioButton*, N>& group, void (Form2::*handler)(int))
 {
     for (size_t i = 0; i < N; ++i) {
-        QRadioButton* button = group[i];
         const int index = int(i);
-        auto selectedAtPress = std::make_shared<bool>(false);
-        connect(button, &QRadioButton::toggled, this, [this, handler, index](bool on) {
-            if (on)
-                (this->*handler)(index);
-        });
-        connect(button, &QRadioButton::pressed, this,
-                [button, selectedAtPress] { *selectedAtPress = button->isChecked(); });
-        connect(button, &QRadioButton::clicked, this, [this, handler, index, selectedAtPress] {
-            if (*selectedAtPress) {
-                *selectedAtPress = false;
-                (this->*handler)(index);
-            }
-        });
+        connect(group[i], &QRadioButton::clicked, this, [this, handler, index] { (this->*handler)(index); });
     }
+}
+
+// Selecting a button in code raises its Click when it was not selected.
+template <size_t N>
+void Form2::selectOption(const std::array<QRadioButton*, N>& group, int index, void (Form2::*handler)(int))
+{
+    if (group[index]->isChecked())
+        return;
+    group[index]->setChecked(true);
+    if (handler)
+        (this->*handler)(index);
 }
 
 // Runs while the dialog is built, before it is shown. Selecting the button
@@ -205,8 +202,9 @@ void Form2::raiseClickOnSelect(const std::array<QRadioButton*, N>& group, void (
 void Form2::Load()
 {
     const GameState& state = Module1::state;
-    Option1[buttonIndex("Message_speed", state.Message_speed, 4, 1)]->setChecked(true);
-    Option2[buttonIndex("Message_type", state.Message_type, 2, 0)]->setChecked(true);
+    selectOption(Option1, buttonIndex("Message_speed", state.Message_speed, 4, 1), &Form2::Option1_Click);
+    // The advance buttons have no Click.
+    selectOption(Option2, buttonIndex("Message_type", state.Message_type, 2, 0), nullptr);
 
     // The scroll bar holds 1 to 10 only; what it shows is what OK stores.
     const int16_t timer = std::clamp<int16_t>(state.Message_timer, 1, 10);
@@ -216,10 +214,7 @@ void Form2::Load()
     lbl_Interval->setText(QString::number(timer));
     VScroll1->setValue(timer);
 
-    if (state.Sound_use == 0)
-        Option3[1]->setChecked(true);
-    else
-        Option3[0]->setChecked(true);
+    selectOption(Option3, state.Sound_use == 0 ? 1 : 0, &Form2::Option3_Click);
 }
 
 void Form2::Option1_Click(int index)

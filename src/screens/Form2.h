@@ -67,7 +67,9 @@ private:
     void VScroll1_Change();
     void Command1_Click();
     template <size_t N>
-    void raiseClickOnSelect(const std::array<QRadioButton*, N>& group, void (Form2::*handler)(int));
+    void connectClick(const std::array<QRadioButton*, N>& group, void (Form2::*handler)(int));
+    template <size_t N>
+    void selectOption(const std::array<QRadioButton*, N>& group, int index, void (Form2::*handler)(int));
 
     QPixmap m_background;
     bool m_closed = false;

@@ -1,5 +1,7 @@
 #include "screens/ScreenSupport.h"
 
+#include "platform/AppIcon.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -23,6 +25,7 @@ Qt::WindowFlags windowFlags(WindowKind kind)
 void setUpWindow(QWidget* window, int width, int height)
 {
     window->setFixedSize(width, height);
+    window->setWindowIcon(platform::appIcon());
 }
 
 void centreOnScreen(QWidget* window)

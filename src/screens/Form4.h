@@ -1,0 +1,37 @@
+#pragma once
+// The chapter select: a button for each chapter the stored progress has
+// reached, which replays it in the game window with the stored names and
+// options, and "BACK". Opened modally by the title menu; "BACK" is its only
+// way out.
+
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+
+class QPushButton;
+class QPaintEvent;
+
+class Form4 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form4(QWidget* parent = nullptr);
+    ~Form4() override;
+
+    // 0..3 "Chapter 1".."Chapter 4", 4 "Epilogue", 5 "BACK".
+    std::array<QPushButton*, 6> Command1{};
+
+    // Shows the buttons of the chapters the stored progress has reached;
+    // never hides one and leaves GameState as it is.
+    void ShowUnlockedChapters();
+
+public slots:
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Command1_Click(int index);
+
+    QPixmap m_background;
+};
