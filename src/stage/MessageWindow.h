@@ -39,6 +39,15 @@ public:
     void clearText();
     // clearText, and the next mark and the balloon hidden (start of a run).
     void clearForRun();
+
+private:
+    // Types one line (1 = the first) into msg1; false when `pump` reported
+    // the window closed.
+    bool typeLine(const QString& text, int line, const Pump& pump);
+    void drawCharacter(const QString& character, int x, int top);
+
+    // The scene surface's border: huki's positions are inside it.
+    int m_sceneInset = 0;
 };
 
 } // namespace stage

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QWidget;
 namespace platform {
@@ -50,6 +51,10 @@ public:
     // Black-out: the scene black, the message window's name and text emptied.
     bool commandA(MessageWindow& message, const Pump& pump);
     void commandB(QStringView line, const LineContext& where);   // roster
+
+private:
+    // back, view, work and the chara surfaces: never shown, owned here.
+    std::vector<std::unique_ptr<platform::PictureSurface>> m_offscreen;
 };
 
 } // namespace stage

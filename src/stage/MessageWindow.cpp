@@ -1,0 +1,196 @@
+// The message window: its controls in their places and the typing of a
+// message one character at a time.
+#include "stage/MessageWindow.h"
+
+#include "platform/ClickLabel.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/PictureSurface.h"
+#include "platform/raster/Cp932.h"
+#include "stage/BalloonPicture.h"
+#include "stage/MessageText.h"
+#include "state/GameState.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace stage {
+namespace {
+
+constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
+constexpr gdi::COLORREF kTextColor = gdi::RGB(64, 64, 64);
+constexpr gdi::COLORREF kNextMarkColor = 0x00DA5E21; // red 33, green 94, blue 218
+constexpr int kBalloonTop = 364;
+constexpr int16_t kFastest = 3;
+
+QColor qColor(gdi::COLORREF c)
+{
+    return QColor(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
+}
+
+void setColors(QWidget* widget, const QColor& background, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+QLabel* makeFrame(QWidget* form)
+{
+    auto* frame = new QLabel(form);
+    frame->setGeometry(0, 400, 604, 121);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    frame->setAutoFillBackground(true);
+    setColors(frame, Qt::white, Qt::black);
+    frame->lower();
+    return frame;
+}
+
+QLabel* makeSpeakerName(QWidget* form)
+{
+    auto* name = new QLabel(form);
+    name->setGeometry(8, 408, 169, 25);
+    name->setAutoFillBackground(true);
+    setColors(name, Qt::white, Qt::black);
+    name->setFont(platform::designFont(platform::kPGothic, 14.25, true));
+    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Names come from the player and the scripts: "<b>" is a name, not markup.
+    name->setTextFormat(Qt::PlainText);
+    return name;
+}
+
+platform::PictureSurface* makeTextSurface(QWidget* form)
+{
+    auto* text = new platform::PictureSurface(form, QSize(569, 81), kWhite);
+    text->move(8, 432);
+    text->setSurfaceFont(platform::designFont(platform::kGothic, 12));
+    text->setForeColor(kTextColor);
+    return text;
+}
+
+platform::ClickLabel* makeNextMark(QWidget* form)
+{
+    auto* next = new platform::ClickLabel(QStringLiteral("▼"), form);
+    next->setFont(platform::designFont(platform::kPGothic, 12, true));
+    next->setTextFormat(Qt::PlainText);
+    next->setAutoFillBackground(false);
+    next->setAttribute(Qt::WA_TranslucentBackground);
+    setColors(next, Qt::transparent, qColor(kNextMarkColor));
+    next->move(580, 500);
+    next->adjustSize();
+    next->hide();
+    return next;
+}
+
+QLabel* makeBalloon(QWidget* scene, int inset)
+{
+    auto* balloon = new QLabel(scene);
+    balloon->setAutoFillBackground(false);
+    balloon->setAttribute(Qt::WA_TranslucentBackground);
+    balloon->setPixmap(QPixmap::fromImage(balloonImage()));
+    balloon->setGeometry(48 + inset, kBalloonTop + inset, kBalloonSize, kBalloonSize);
+    balloon->hide();
+    return balloon;
+}
+
+// The characters of a line as the player sees them: a pair of surrogates
+// (a character an input method may give beyond the 16-bit range) is one
+// character in one cell, not two broken halves.
+QStringList charactersOf(const QString& text)
+{
+    QStringList characters;
+    characters.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        characters << text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+    }
+    return characters;
+}
+
+} // namespace
+
+MessageWindow::MessageWindow(QWidget* form, QWidget* scene)
+{
+    if (const auto* surface = qobject_cast<const platform::PictureSurface*>(scene))
+        m_sceneInset = (surface->width() - surface->clientSize().width()) / 2;
+    Label2 = makeFrame(form);
+    msg0 = makeSpeakerName(form);
+    msg1 = makeTextSurface(form);
+    lbl_Next = makeNextMark(form);
+    huki = makeBalloon(scene, m_sceneInset);
+}
+
+bool MessageWindow::ShowMessage(const QString& message, const Pump& pump, const LineContext& where)
+{
+    const GameState& state = Module1::state;
+    const MessageText text = splitMessage(message, state.Chara_nm, state.Chara_nm2, where);
+
+    huki->move(balloonLeft(text.position) + m_sceneInset, huki->y());
+    huki->show();
+    msg0->setText(text.name);
+    // Once a pump reports the window closed, its controls may be gone.
+    if (!pump())
+        return false;
+    for (int i = 0; i < text.lines.size(); ++i) {
+        if (!typeLine(text.lines[i], i + 1, pump))
+            return false;
+    }
+    return true;
+}
+
+bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump)
+{
+    const int top = kLineHeight * (line - 1);
+    int x = 0;
+    for (const QString& character : charactersOf(text)) {
+        drawCharacter(character, x, top);
+        msg1->refresh();
+        // Read for every character: the settings dialog, opened by a click
+        // during a pump, may change it in the middle of a message.
+        const int16_t speed = Module1::state.Message_speed;
+        if (speed < kFastest) {
+            platform::Sleep((speed + 1) * 50);
+            if (!pump())
+                return false;
+        }
+        x += kCellWidth;
+    }
+    // Speeds above the fastest cannot be chosen; were one stored, it is
+    // typed as the fastest rather than with no pump at all.
+    if (Module1::state.Message_speed >= kFastest)
+        return pump();
+    return true;
+}
+
+void MessageWindow::drawCharacter(const QString& character, int x, int top)
+{
+    gdi::RECT rect{x, top, kTextRight, kTextBottom};
+    // Script texts always have a CP932 form; a name typed with an input
+    // method may not (emoji, rare kanji), and would turn into '?' there.
+    if (platform::hasCp932Form(character)) {
+        const QByteArray narrow = platform::encodeCp932(character);
+        gdi::DrawTextA(msg1->hDC(), narrow.constData(), -1, &rect, gdi::DT_LEFT | gdi::DT_TOP);
+    } else {
+        gdi::DrawTextW(msg1->hDC(), character, &rect, gdi::DT_LEFT | gdi::DT_TOP);
+    }
+}
+
+void MessageWindow::clearText()
+{
+    msg0->clear();
+    msg1->cls();
+    msg1->update();
+}
+
+void MessageWindow::clearForRun()
+{
+    clearText();
+    lbl_Next->hide();
+    huki->hide();
+}
+
+} // namespace stage
