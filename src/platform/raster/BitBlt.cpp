@@ -9,6 +9,36 @@
 namespace gdi {
 namespace detail {
 
+namespace {
+
+// The two halves of every masked draw run once per pixel of the scene, and
+// the wider vector unit nearly halves their time; the loader picks the
+// variant the processor has.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define ARNELIA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define ARNELIA_VECTOR_CLONES
+#endif
+
+// Monochrome AND onto colour: a 1 ANDs with `one`, a 0 with `zero`.
+ARNELIA_VECTOR_CLONES
+void andMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint32_t one, uint32_t zero)
+{
+    const uint32_t differ = one ^ zero;
+    for (int i = 0; i < n; ++i)
+        d[i] &= zero ^ (differ * uint32_t(s[i] & 1));
+}
+
+// Colour OR onto colour.
+ARNELIA_VECTOR_CLONES
+void orColorRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = ((d[i] | s[i]) & kColorBits) | kOpaque;
+}
+
+} // namespace
+
 RasterOp rasterOpFromCode(DWORD rop)
 {
     switch (rop) {
@@ -65,24 +95,32 @@ void SpanWriter::write(int x, int y, int n, const void* srcRow)
         if (m_srcKind == Bitmap::Kind::Color) {
             const auto* s = static_cast<const uint32_t*>(srcRow);
             if (m_op == RasterOp::SrcCopy) {
-                std::memcpy(d, s, size_t(n) * 4);
+                std::memmove(d, s, size_t(n) * 4);
+                return;
+            }
+            if (m_op == RasterOp::SrcPaint) {
+                orColorRow(d, s, n);
                 return;
             }
             writeRow<uint32_t>(d, s, n);
             return;
         }
+        // Locals, not members: the compiler cannot tell that the stores do
+        // not change them, and would reload them at every pixel.
         const auto* s = static_cast<const uint8_t*>(srcRow);
-        const uint32_t* lut = m_monoToColor;
+        const uint32_t one = m_monoToColor[1];
+        const uint32_t zero = m_monoToColor[0];
         if (m_op == RasterOp::SrcAnd) {
             // The first half of every masked draw: clear the figure's pixels.
-            for (int i = 0; i < n; ++i)
-                d[i] &= lut[s[i] & 1];
+            andMonoRow(d, s, n, one, zero);
             return;
         }
         m_colorRow.resize(size_t(n));
+        uint32_t* converted = m_colorRow.data();
+        const uint32_t differ = one ^ zero;
         for (int i = 0; i < n; ++i)
-            m_colorRow[size_t(i)] = lut[s[i] & 1];
-        writeRow<uint32_t>(d, m_colorRow.data(), n);
+            converted[i] = zero ^ (differ * uint32_t(s[i] & 1));
+        writeRow<uint32_t>(d, converted, n);
         return;
     }
     uint8_t* d = monoRow(m_dst, y) + x;
@@ -97,10 +135,12 @@ void SpanWriter::write(int x, int y, int n, const void* srcRow)
     }
     // Colour to monochrome: the source's background colour gives 1.
     const auto* s = static_cast<const uint32_t*>(srcRow);
+    const uint32_t key = m_srcBkQ;
     m_monoRow.resize(size_t(n));
+    uint8_t* converted = m_monoRow.data();
     for (int i = 0; i < n; ++i)
-        m_monoRow[size_t(i)] = (s[i] & kColorBits) == m_srcBkQ ? 1 : 0;
-    writeRow<uint8_t>(d, m_monoRow.data(), n);
+        converted[i] = uint8_t((s[i] & kColorBits) == key);
+    writeRow<uint8_t>(d, converted, n);
 }
 
 QRect clipTransfer(const Bitmap& dst, int64_t x, int64_t y, int64_t width, int64_t height, const Bitmap* src,
@@ -166,6 +206,14 @@ BOOL BitBlt(const HDC& dst, int x, int y, int width, int height, const HDC& src,
         srcY = 0;
     }
 
+    // The scene's whole-surface copies: one block of contiguous rows.
+    if (rop == SRCCOPY && source->kind() == Bitmap::Kind::Color && target.kind() == Bitmap::Kind::Color &&
+        area.x() == 0 && srcX == 0 && area.width() == target.width() && area.width() == source->width() &&
+        target.image().bytesPerLine() == qsizetype(area.width()) * 4 &&
+        source->image().bytesPerLine() == qsizetype(area.width()) * 4) {
+        std::memcpy(colorRow(target, area.y()), colorRow(*source, srcY), size_t(area.width()) * 4 * area.height());
+        return 1;
+    }
     SpanWriter writer(*dst, needSource ? src.get() : nullptr, rop);
     for (int row = 0; row < area.height(); ++row) {
         const void* s = nullptr;

@@ -182,14 +182,17 @@ TEST(BitBlt, EveryPathAgreesWithTheTruthTable)
         for (DWORD rop : rops) {
             for (Bitmap::Kind dk : kinds) {
                 for (Bitmap::Kind sk : kinds) {
-                    const int w = 1 + int(rng() % 9), h = 1 + int(rng() % 3);
+                    // The source is wider, so that an offset takes the row
+                    // paths and offset 0 the whole-block ones.
+                    const int w = 1 + int(rng() % 9), h = 1 + int(rng() % 3), sx = int(rng() % 3);
                     HDC dst = CreateCompatibleDC(nullptr), src = CreateCompatibleDC(nullptr);
                     SelectObject(dst, std::make_shared<Bitmap>(dk, w, h));
-                    SelectObject(src, std::make_shared<Bitmap>(sk, w, h));
+                    SelectObject(src, std::make_shared<Bitmap>(sk, sx ? w + 2 : w, h));
                     for (int y = 0; y < h; ++y)
                         for (int x = 0; x < w; ++x) {
                             SetPixelV(dst, x, y, rng() % 2 ? kWhite : randomColor(rng));
                             SetPixelV(src, x, y, rng() % 3 ? randomColor(rng) : kKey);
+                            SetPixelV(src, x + 2, y, rng() % 3 ? randomColor(rng) : kKey);
                         }
                     SetBkColor(src, kKey);
                     SetBkColor(dst, randomColor(rng));
@@ -197,14 +200,14 @@ TEST(BitBlt, EveryPathAgreesWithTheTruthTable)
                     std::vector<COLORREF> expected;
                     for (int y = 0; y < h; ++y)
                         for (int x = 0; x < w; ++x) {
-                            COLORREF s = GetPixel(src, x, y);
+                            COLORREF s = GetPixel(src, x + sx, y);
                             if (sk == Bitmap::Kind::Color && dk == Bitmap::Kind::Mono)
                                 s = s == kKey ? kWhite : kBlack;
                             else if (sk == Bitmap::Kind::Mono && dk == Bitmap::Kind::Color)
                                 s = s ? dst->bkColor : dst->textColor;
                             expected.push_back(truthTable(rop, GetPixel(dst, x, y), s, dk));
                         }
-                    BitBlt(dst, 0, 0, w, h, src, 0, 0, rop);
+                    BitBlt(dst, 0, 0, w, h, src, sx, 0, rop);
                     std::vector<COLORREF> actual;
                     for (int y = 0; y < h; ++y)
                         for (int x = 0; x < w; ++x)
