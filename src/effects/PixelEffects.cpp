@@ -4,12 +4,13 @@
 
 #include "effects/DrawEffect.h"
 #include "effects/EffectSupport.h"
+#include "effects/PixelFormulas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 using namespace gdi;
+using DrawEffect::detail::Channels;
 using DrawEffect::detail::MemoryContext;
 using DrawEffect::detail::SavedColors;
 using DrawEffect::detail::setColors;
@@ -17,12 +18,6 @@ using DrawEffect::detail::setColors;
 namespace DrawEffect {
 
 namespace {
-
-struct Channels {
-    int red;
-    int green;
-    int blue;
-};
 
 Channels splitColor(COLORREF color)
 {
@@ -45,34 +40,11 @@ BITMAPINFO rowsHeader(int32_t width, int32_t height)
     return info;
 }
 
-// Rows of blue, green, red bytes with no padding (the width is a multiple of
-// 4, so a row of pw pixels is exactly pw * 3 bytes).
-void halfTint(std::span<uint8_t> bytes, Channels effect)
-{
-    for (size_t k = 0; k + 2 < bytes.size(); k += 3) {
-        bytes[k] = uint8_t((bytes[k] + effect.blue) / 2);
-        bytes[k + 1] = uint8_t((bytes[k + 1] + effect.green) / 2);
-        bytes[k + 2] = uint8_t((bytes[k + 2] + effect.red) / 2);
-    }
-}
-
-void monotone(std::span<uint8_t> bytes, Channels effect)
-{
-    for (size_t k = 0; k + 2 < bytes.size(); k += 3) {
-        // Blue weighs 0.2 and red 0.3, added in this order in double; a half
-        // goes to the even neighbour (the default rounding mode).
-        const double sum = 0.2 * bytes[k] + 0.5 * bytes[k + 1] + 0.3 * bytes[k + 2];
-        const int v = int(std::nearbyint(sum));
-        bytes[k] = uint8_t(effect.blue * v / 255);
-        bytes[k + 1] = uint8_t(effect.green * v / 255);
-        bytes[k + 2] = uint8_t(effect.red * v / 255);
-    }
-}
-
 using Formula = void (*)(std::span<uint8_t>, Channels);
 
 // The frame both tint routines share: the region (widened to a multiple of 4
-// columns) into Pixel_bytes, the formula, and back through the mask.
+// columns, so its rows need no padding) into Pixel_bytes, the formula, and
+// back through the mask.
 void tintFigure(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t height, Formula formula)
 {
     if (width <= 0 || height <= 0)
@@ -103,26 +75,16 @@ void tintFigure(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t hei
     detail::paintThroughMask(hdc, x, y, width, height, rows.dc(), mask.dc());
 }
 
-// plane0 <- plane1 + (plane0 - plane1) * level / 256, the quotient truncated
-// toward zero; with level in 0..256 every result lies between the two bytes.
-void mixPlanes(std::span<uint8_t> target, std::span<const uint8_t> source, int level)
-{
-    for (size_t i = 0; i < target.size(); ++i) {
-        const int s = source[i];
-        target[i] = uint8_t(s + (int(target[i]) - s) * level / 256);
-    }
-}
-
 } // namespace
 
 void HalfTintFigure(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    tintFigure(hdc, x, y, width, height, halfTint);
+    tintFigure(hdc, x, y, width, height, detail::halfTintBytes);
 }
 
 void MonotoneFigure(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    tintFigure(hdc, x, y, width, height, monotone);
+    tintFigure(hdc, x, y, width, height, detail::monotoneBytes);
 }
 
 void BlendPictureMasked(const HDC& target, int32_t x, int32_t y, int32_t width, int32_t height, const HDC& source,
@@ -163,7 +125,7 @@ void BlendPictureMasked(const HDC& target, int32_t x, int32_t y, int32_t width, 
         SetBkColor(source, sourceBk);
     }
 
-    mixPlanes(plane0, plane1, weight);
+    detail::mixBytes(plane0, plane1, weight);
     SetDIBits(mixed.dc(), mixed.bitmap(), 0, UINT(height), plane0.data(), &info, DIB_RGB_COLORS);
     mixed.reselect();
 

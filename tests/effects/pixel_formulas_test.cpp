@@ -1,0 +1,91 @@
+// The fast byte formulas against their plain definitions: exhaustively where
+// the inputs allow, else on seeded random bytes biased toward 0 and 255.
+
+#include "effects/PixelFormulas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace DrawEffect::detail;
+
+namespace {
+
+int plainMonotoneLevel(int blue, int green, int red)
+{
+    return int(std::nearbyint(0.2 * blue + 0.5 * green + 0.3 * red));
+}
+
+std::vector<uint8_t> randomBytes(size_t n, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::vector<uint8_t> bytes(n);
+    for (uint8_t& b : bytes) {
+        const auto r = uint32_t(random());
+        b = r % 4 == 0 ? 0 : r % 4 == 1 ? 255 : uint8_t(r >> 8);
+    }
+    return bytes;
+}
+
+TEST(PixelFormulas, MonotoneLevelIsTheDoubleSumRoundedHalfToEvenForEveryColour)
+{
+    long mismatches = 0;
+    for (int blue = 0; blue < 256; ++blue)
+        for (int green = 0; green < 256; ++green)
+            for (int red = 0; red < 256; ++red)
+                if (monotoneLevel(blue, green, red) != plainMonotoneLevel(blue, green, red) && ++mismatches < 5)
+                    ADD_FAILURE() << "blue " << blue << " green " << green << " red " << red;
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(monotoneLevel(0, 255, 0), 128); // 127.5
+    EXPECT_EQ(monotoneLevel(0, 0, 255), 76);  // 76.5
+    EXPECT_EQ(monotoneLevel(0, 1, 0), 0);     // 0.5
+}
+
+TEST(PixelFormulas, MixBytesTruncatesTowardZeroForEveryByteAndLevel)
+{
+    std::vector<uint8_t> target(256 * 256);
+    std::vector<uint8_t> source(target.size());
+    for (int level = 0; level <= 256; ++level) {
+        for (size_t i = 0; i < target.size(); ++i) {
+            target[i] = uint8_t(i / 256);
+            source[i] = uint8_t(i % 256);
+        }
+        mixBytes(target, source, level);
+        for (size_t i = 0; i < target.size(); ++i) {
+            const int t = int(i / 256);
+            const int s = int(i % 256);
+            ASSERT_EQ(target[i], s + (t - s) * level / 256) << "target " << t << " source " << s << " level "
+                                                             << level;
+        }
+    }
+}
+
+TEST(PixelFormulas, HalfTintAndMonotoneBytesMatchTheirDefinitions)
+{
+    const Channels effects[] = {{0, 0, 0}, {255, 255, 255}, {200, 100, 50}, {1, 254, 127}};
+    for (const size_t pixels : {size_t(1), size_t(4), size_t(15), size_t(16), size_t(17), size_t(600 * 3)}) {
+        for (const Channels& e : effects) {
+            SCOPED_TRACE(testing::Message() << pixels << " pixels, effect " << e.red << "," << e.green << ","
+                                            << e.blue);
+            const std::vector<uint8_t> original = randomBytes(pixels * 3, uint32_t(pixels * 31 + size_t(e.red)));
+            std::vector<uint8_t> half = original;
+            std::vector<uint8_t> mono = original;
+            halfTintBytes(half, e);
+            monotoneBytes(mono, e);
+            for (size_t k = 0; k < original.size(); k += 3) {
+                const int b = original[k], g = original[k + 1], r = original[k + 2];
+                ASSERT_EQ(half[k], (b + e.blue) / 2);
+                ASSERT_EQ(half[k + 1], (g + e.green) / 2);
+                ASSERT_EQ(half[k + 2], (r + e.red) / 2);
+                const int v = plainMonotoneLevel(b, g, r);
+                ASSERT_EQ(mono[k], e.blue * v / 255);
+                ASSERT_EQ(mono[k + 1], e.green * v / 255);
+                ASSERT_EQ(mono[k + 2], e.red * v / 255);
+            }
+        }
+    }
+}
+
+} // namespace
