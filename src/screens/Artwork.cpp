@@ -30,8 +30,8 @@ QImage paintTitleArt()
                      QColor(255, 190, 220, 200), 6);
 
     QFont subtitle = latinSerifFont(10, FontSlant::Italic);
-    subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 4);
-    paintGlowingText(painter, QRectF(0, 84, 300, 16), QStringLiteral("A r n e l i a"), subtitle,
+    subtitle.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    paintGlowingText(painter, QRectF(0, 84, 300, 16), QStringLiteral("Arnelia"), subtitle,
                      QColor(255, 236, 244), QColor(120, 60, 120, 160), 3);
 
     // A thin flourish under the subtitle.
@@ -61,6 +61,28 @@ QImage paintDialogBackground()
     veil.setColorAt(1.0, QColor(20, 10, 30, 150));
     painter.fillRect(image.rect(), veil);
     paintFrame(painter, QRectF(2.5, 2.5, 295, 295), QColor(255, 220, 240, 110));
+    painter.end();
+    return image;
+}
+
+QImage paintChapterSelectBackground()
+{
+    QImage image = dialogBackgroundImage();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont heading = latinSerifFont(22, FontSlant::Italic);
+    heading.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    paintGlowingText(painter, QRectF(0, 28, 300, 32), QStringLiteral("Chapter Select"), heading,
+                     QColor(255, 242, 248), QColor(255, 150, 200, 170), 4);
+    QLinearGradient line(70, 0, 230, 0);
+    line.setColorAt(0.0, QColor(255, 236, 244, 0));
+    line.setColorAt(0.5, QColor(255, 236, 244, 190));
+    line.setColorAt(1.0, QColor(255, 236, 244, 0));
+    painter.setPen(QPen(QBrush(line), 1));
+    painter.drawLine(QPointF(70, 64.5), QPointF(230, 64.5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 236, 244, 220));
+    paintDiamond(painter, QPointF(150, 64.5), 2.5);
     painter.end();
     return image;
 }
@@ -179,6 +201,12 @@ const QImage& profileBackgroundImage()
 QPixmap titleArt() { return QPixmap::fromImage(titleArtImage()); }
 QPixmap dialogBackground() { return QPixmap::fromImage(dialogBackgroundImage()); }
 QPixmap profileBackground() { return QPixmap::fromImage(profileBackgroundImage()); }
+
+QPixmap chapterSelectBackground()
+{
+    static const QImage image = paintChapterSelectBackground();
+    return QPixmap::fromImage(image);
+}
 
 QPixmap okButtonFace()
 {

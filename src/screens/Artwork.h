@@ -20,6 +20,8 @@ QSize menuItemSize(MenuItem item);
 // 300 x 300: the landscape of the title art, veiled, for the settings dialog
 // and the chapter select.
 QPixmap dialogBackground();
+// 300 x 300: the dialog background with the heading of the chapter select.
+QPixmap chapterSelectBackground();
 // 281 x 25: the face of the settings dialog's OK button.
 QPixmap okButtonFace();
 // 400 x 500: the profile page.

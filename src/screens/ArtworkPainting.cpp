@@ -199,11 +199,16 @@ void paintFlowerField(QPainter& painter)
                                   float(colour.blueF() * light), float(0.55 + 0.4 * unit(random)));
         painter.setBrush(colour);
         painter.drawEllipse(QPointF(x, y), r * 1.3, r);
-        if (r > 1.8) {
-            painter.setBrush(QColor(255, 236, 170, 170));
-            painter.drawEllipse(QPointF(x, y - r * 0.1), r * 0.35, r * 0.3);
+        if (r > 2.2) {
+            painter.setBrush(QColor(255, 230, 180, 90));
+            painter.drawEllipse(QPointF(x, y - r * 0.15), r * 0.3, r * 0.25);
         }
     }
+    // Evening haze over the far end of the field.
+    QLinearGradient haze(0, top - 4, 0, top + 30);
+    haze.setColorAt(0.0, QColor(255, 190, 170, 90));
+    haze.setColorAt(1.0, QColor(255, 190, 170, 0));
+    painter.fillRect(QRectF(0, top - 4, 300, 34), haze);
     // Fireflies.
     for (int i = 0; i < 14; ++i) {
         const QPointF at(unit(random) * 300, top - 8 + unit(random) * 70);

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Toolkit.h"
+#include "screens/ArrowScrollBar.h"
 #include "screens/Artwork.h"
 #include "screens/PictureButton.h"
 #include "screens/ScreenSupport.h"
@@ -33,6 +34,12 @@ QRadioButton* makeOption(const QString& caption, QWidget* parent, QRect geometry
     button->setGeometry(geometry);
     button->setFont(boldFont());
     screens::setColours(button, kOptionBack, kWhite);
+    // The round indicator stays white with a dark dot, as option buttons
+    // show their choice.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Base, kWhite);
+    palette.setColor(QPalette::Text, QColor(32, 32, 32));
+    button->setPalette(palette);
     return button;
 }
 
@@ -147,7 +154,7 @@ void Form2::buildModeGroup()
     lbl_Interval->setMargin(1);
     screens::setColours(lbl_Interval, palette().color(QPalette::Base), Qt::black);
 
-    VScroll1 = new QScrollBar(Qt::Vertical, Frame2);
+    VScroll1 = new screens::ArrowScrollBar(Frame2);
     VScroll1->setGeometry(232, 0, 17, 17);
     VScroll1->setRange(1, 10); // 1 at the top, 10 at the bottom
     VScroll1->setSingleStep(1);

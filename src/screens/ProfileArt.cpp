@@ -48,7 +48,8 @@ void paintCameo(QPainter& painter, const QRectF& oval)
     painter.save();
     painter.setClipPath(clip);
     // The village and the sun, cut from the middle of the landscape.
-    const QRectF source(10, 70, 220, 220 * oval.height() / oval.width());
+    const double sourceWidth = 170;
+    const QRectF source(40, 70, sourceWidth, sourceWidth * oval.height() / oval.width());
     painter.drawImage(oval, scene, source);
     painter.restore();
 
