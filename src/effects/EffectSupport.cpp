@@ -77,6 +77,16 @@ COLORREF plainColor(OLE_COLOR color)
 COLORREF keyColor() { return plainColor(Mask_color); }
 COLORREF effectColor() { return plainColor(Effect_color); }
 
+bool regionTooLarge(int64_t width, int64_t height)
+{
+    constexpr int64_t kMaxPixels = int64_t(1) << 26;
+    if (width * height <= kMaxPixels)
+        return false;
+    std::fprintf(stderr, "arnelia: warning: a %lld x %lld effect region is too large; it is left as it is\n",
+                 static_cast<long long>(width), static_cast<long long>(height));
+    return true;
+}
+
 void setColors(const HDC& dc, COLORREF bk, COLORREF text)
 {
     SetBkColor(dc, bk);

@@ -60,6 +60,11 @@ gdi::COLORREF keyColor();
 gdi::COLORREF effectColor();
 gdi::COLORREF plainColor(gdi::OLE_COLOR color);
 
+// Whether a region of width x height pixels is too large for a scratch
+// buffer (beyond what the raster layer makes bitmaps for); says so on
+// standard error.
+bool regionTooLarge(int64_t width, int64_t height);
+
 // Sets both colours of a context.
 void setColors(const gdi::HDC& dc, gdi::COLORREF bk, gdi::COLORREF text);
 

@@ -52,7 +52,7 @@ void tintFigure(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t hei
     const COLORREF key = detail::keyColor();
     const Channels effect = splitColor(detail::effectColor());
     const int64_t pw64 = width % 4 == 0 ? int64_t(width) : int64_t(width) + 4 - width % 4;
-    if (pw64 > INT32_MAX)
+    if (pw64 > INT32_MAX || detail::regionTooLarge(pw64, height))
         return;
     const auto pw = int32_t(pw64);
     const size_t size = rowBytes(pw) * size_t(height);
@@ -91,6 +91,8 @@ void BlendPictureMasked(const HDC& target, int32_t x, int32_t y, int32_t width, 
                         int32_t sx, int32_t sy, int16_t level)
 {
     if (width <= 0 || height <= 0 || width > INT32_MAX - 3)
+        return;
+    if (detail::regionTooLarge(int64_t(width) + (width & 3), height))
         return;
     // A level beyond 0..256 would push mixed bytes out of 0..255, where they
     // would wrap into unrelated colours; the nearer end of the range is the

@@ -122,4 +122,21 @@ TEST_F(EffectsTest, EmptyRegionsChangeNothing)
     }
 }
 
+// Far larger than any bitmap the raster layer makes: warned about and left
+// alone, never a failed allocation.
+TEST_F(EffectsTest, HugeRegionsAreLeftAlone)
+{
+    using namespace DrawEffect;
+    HDC dc = makeSurface(kFigureRows, baseLegend());
+    const QImage before = snapshot(dc);
+    for (int16_t n = 0; n <= 6; ++n)
+        ApplyEffect(dc, n, 1, 1, 70000, 70000);
+    InvertFigure(dc, 1, 1, 70000, 70000);
+    GhostFigure(dc, 1, 1, 70000, 70000);
+    DrawFigureDisabled(dc, 1, 1, 70000, 70000);
+    BlendPictureMasked(dc, 1, 1, INT32_MAX, 2, dc, 0, 0, 0);
+    BlendPictureMasked(dc, 1, 1, 70000, 70000, dc, 0, 0, 0);
+    EXPECT_TRUE(sameImage(snapshot(dc), before));
+}
+
 } // namespace
