@@ -75,6 +75,19 @@ void tintFigure(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t hei
     detail::paintThroughMask(hdc, x, y, width, height, rows.dc(), mask.dc());
 }
 
+// Copies the region at (x, y) of `dc` into the working bitmap and reads its
+// rows into `plane`; the bitmap is left out of its context, as reading
+// requires.
+void readRows(MemoryContext& working, const HDC& dc, int32_t x, int32_t y, BITMAPINFO& info,
+              std::span<uint8_t> plane)
+{
+    const LONG width = info.bmiHeader.biWidth;
+    const LONG height = info.bmiHeader.biHeight;
+    BitBlt(working.dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
+    working.unselect();
+    GetDIBits(working.dc(), working.bitmap(), 0, UINT(height), plane.data(), &info, DIB_RGB_COLORS);
+}
+
 } // namespace
 
 void HalfTintFigure(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t height)
@@ -110,19 +123,17 @@ void BlendPictureMasked(const HDC& target, int32_t x, int32_t y, int32_t width, 
 
     const SavedColors targetColors(target);
     MemoryContext mixed(target, MemoryContext::Kind::Color, f, height);
-    BitBlt(mixed.dc(), 0, 0, f, height, target, x, y, SRCCOPY);
-    mixed.unselect();
-    GetDIBits(mixed.dc(), mixed.bitmap(), 0, UINT(height), plane0.data(), &info, DIB_RGB_COLORS);
+    readRows(mixed, target, x, y, info, plane0);
     mixed.reselect();
-    BitBlt(mixed.dc(), 0, 0, f, height, source, sx, sy, SRCCOPY);
-    mixed.unselect();
-    GetDIBits(mixed.dc(), mixed.bitmap(), 0, UINT(height), plane1.data(), &info, DIB_RGB_COLORS);
+    readRows(mixed, source, sx, sy, info, plane1);
 
     MemoryContext mask(source, MemoryContext::Kind::Mono, width, height);
     {
         const COLORREF sourceBk = GetBkColor(source);
-        // The mask is taken over the f-wide region; the copy into the
-        // width-wide mask keeps its first width columns.
+        // The mask is taken over the f-wide region and clipped to the
+        // width-wide mask bitmap. With the border mask the working columns
+        // beyond the width never reach the mask, stay black in the search
+        // and so join the right edge: the border is the drawn region's.
         detail::makeMask(mask.dc(), source, sx, sy, f, height, key);
         SetBkColor(source, sourceBk);
     }
