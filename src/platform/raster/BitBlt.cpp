@@ -82,49 +82,52 @@ void SpanWriter::writeRow(T* d, const T* s, int n) const
 
 void SpanWriter::write(int x, int y, int n, const void* srcRow)
 {
-    const bool noSource = srcRow == nullptr;
-    if (m_dst.kind() == Bitmap::Kind::Color) {
-        uint32_t* d = colorRow(m_dst, y) + x;
-        if (noSource) {
-            // An operation without a source may still be a ternary one that
-            // reads "source" bits; give it zeros.
-            m_colorRow.assign(size_t(n), 0);
-            writeRow<uint32_t>(d, m_colorRow.data(), n);
-            return;
-        }
-        if (m_srcKind == Bitmap::Kind::Color) {
-            const auto* s = static_cast<const uint32_t*>(srcRow);
-            if (m_op == RasterOp::SrcCopy) {
-                std::memmove(d, s, size_t(n) * 4);
-                return;
-            }
-            if (m_op == RasterOp::SrcPaint) {
-                orColorRow(d, s, n);
-                return;
-            }
-            writeRow<uint32_t>(d, s, n);
-            return;
-        }
-        // Locals, not members: the compiler cannot tell that the stores do
-        // not change them, and would reload them at every pixel.
-        const auto* s = static_cast<const uint8_t*>(srcRow);
-        const uint32_t one = m_monoToColor[1];
-        const uint32_t zero = m_monoToColor[0];
-        if (m_op == RasterOp::SrcAnd) {
-            // The first half of every masked draw: clear the figure's pixels.
-            andMonoRow(d, s, n, one, zero);
-            return;
-        }
-        m_colorRow.resize(size_t(n));
-        uint32_t* converted = m_colorRow.data();
-        const uint32_t differ = one ^ zero;
-        for (int i = 0; i < n; ++i)
-            converted[i] = zero ^ (differ * uint32_t(s[i] & 1));
-        writeRow<uint32_t>(d, converted, n);
+    if (m_dst.kind() == Bitmap::Kind::Color)
+        writeColor(colorRow(m_dst, y) + x, srcRow, n);
+    else
+        writeMono(monoRow(m_dst, y) + x, srcRow, n);
+}
+
+void SpanWriter::writeColor(uint32_t* d, const void* srcRow, int n)
+{
+    if (!srcRow) {
+        // An operation without a source may still be a ternary one that
+        // reads "source" bits; give it zeros.
+        m_colorRow.assign(size_t(n), 0);
+        writeRow<uint32_t>(d, m_colorRow.data(), n);
         return;
     }
-    uint8_t* d = monoRow(m_dst, y) + x;
-    if (noSource) {
+    if (m_srcKind == Bitmap::Kind::Color) {
+        const auto* s = static_cast<const uint32_t*>(srcRow);
+        if (m_op == RasterOp::SrcCopy)
+            std::memmove(d, s, size_t(n) * 4);
+        else if (m_op == RasterOp::SrcPaint)
+            orColorRow(d, s, n);
+        else
+            writeRow<uint32_t>(d, s, n);
+        return;
+    }
+    // Locals, not members: the compiler cannot tell that the stores do not
+    // change them, and would reload them at every pixel.
+    const auto* s = static_cast<const uint8_t*>(srcRow);
+    const uint32_t one = m_monoToColor[1];
+    const uint32_t zero = m_monoToColor[0];
+    if (m_op == RasterOp::SrcAnd) {
+        // The first half of every masked draw: clear the figure's pixels.
+        andMonoRow(d, s, n, one, zero);
+        return;
+    }
+    m_colorRow.resize(size_t(n));
+    uint32_t* converted = m_colorRow.data();
+    const uint32_t differ = one ^ zero;
+    for (int i = 0; i < n; ++i)
+        converted[i] = zero ^ (differ * uint32_t(s[i] & 1));
+    writeRow<uint32_t>(d, converted, n);
+}
+
+void SpanWriter::writeMono(uint8_t* d, const void* srcRow, int n)
+{
+    if (!srcRow) {
         m_monoRow.assign(size_t(n), 0);
         writeRow<uint8_t>(d, m_monoRow.data(), n);
         return;

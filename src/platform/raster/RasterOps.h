@@ -114,6 +114,8 @@ public:
 private:
     template <typename T>
     void writeRow(T* d, const T* s, int n) const;
+    void writeColor(uint32_t* d, const void* srcRow, int n);
+    void writeMono(uint8_t* d, const void* srcRow, int n);
 
     Bitmap& m_dst;
     Bitmap::Kind m_srcKind = Bitmap::Kind::Color;

@@ -64,6 +64,32 @@ void gatherRow(const T* row, const std::vector<int>& columns, std::vector<T>& ou
         out[i] = row[columns[i]];
 }
 
+// Each destination row gathers its source row through the column map, then
+// goes through the raster operation; a source row repeated by enlarging is
+// gathered once.
+void stretchRows(SpanWriter& writer, const Bitmap& source, const AxisMap& columns, const AxisMap& rows)
+{
+    std::vector<uint32_t> colorLine;
+    std::vector<uint8_t> monoLine;
+    const int n = int(columns.sources.size());
+    int gathered = -1;
+    for (size_t r = 0; r < rows.sources.size(); ++r) {
+        const int sourceRow = rows.sources[r];
+        const void* line = nullptr;
+        if (source.kind() == Bitmap::Kind::Color) {
+            if (sourceRow != gathered)
+                gatherRow(colorRow(source, sourceRow), columns.sources, colorLine);
+            line = colorLine.data();
+        } else {
+            if (sourceRow != gathered)
+                gatherRow(monoRow(source, sourceRow), columns.sources, monoLine);
+            line = monoLine.data();
+        }
+        gathered = sourceRow;
+        writer.write(columns.first, rows.first + int(r), n, line);
+    }
+}
+
 } // namespace
 
 BOOL StretchBlt(const HDC& dst, int x, int y, int width, int height, const HDC& src, int sx, int sy, int sw, int sh,
@@ -77,8 +103,8 @@ BOOL StretchBlt(const HDC& dst, int x, int y, int width, int height, const HDC& 
     const bool sameSize = std::abs(int64_t(width)) == std::abs(int64_t(sw)) &&
                           std::abs(int64_t(height)) == std::abs(int64_t(sh));
     if (!ropUsesSource(rop) || (sameSize && !mirrored)) {
-        return BitBlt(dst, int(lowestLine(x, width)), int(lowestLine(y, height)), std::abs(width),
-                      std::abs(height), src, int(lowestLine(sx, sw)), int(lowestLine(sy, sh)), rop);
+        return BitBlt(dst, int(lowestLine(x, width)), int(lowestLine(y, height)), int(std::abs(int64_t(width))),
+                      int(std::abs(int64_t(height))), src, int(lowestLine(sx, sw)), int(lowestLine(sy, sh)), rop);
     }
     if (!src || !src->bitmap)
         return 0;
@@ -97,25 +123,7 @@ BOOL StretchBlt(const HDC& dst, int x, int y, int width, int height, const HDC& 
         source = &snapshot;
     }
     SpanWriter writer(*dst, src.get(), rop);
-    std::vector<uint32_t> colorLine;
-    std::vector<uint8_t> monoLine;
-    const int n = int(columns.sources.size());
-    int gathered = -1;
-    for (size_t r = 0; r < rows.sources.size(); ++r) {
-        const int sourceRow = rows.sources[r];
-        const void* line = nullptr;
-        if (source->kind() == Bitmap::Kind::Color) {
-            if (sourceRow != gathered)
-                gatherRow(colorRow(*source, sourceRow), columns.sources, colorLine);
-            line = colorLine.data();
-        } else {
-            if (sourceRow != gathered)
-                gatherRow(monoRow(*source, sourceRow), columns.sources, monoLine);
-            line = monoLine.data();
-        }
-        gathered = sourceRow;
-        writer.write(columns.first, rows.first + int(r), n, line);
-    }
+    stretchRows(writer, *source, columns, rows);
     return 1;
 }
 

@@ -116,3 +116,20 @@ TEST(StretchBlt, WithinOneBitmapReadsTheOldPixels)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StretchBlt, ExtremeExtentsNeitherOverflowNorDrawOutside)
+{
+    HDC src = colorRowDc({A, B, C, D});
+    HDC dst = colorDc(4, 1, o);
+    EXPECT_TRUE(StretchBlt(dst, 0, 0, INT32_MIN, 1, src, 0, 0, 4, 1, SRCCOPY));
+    EXPECT_TRUE(StretchBlt(dst, INT32_MAX, 0, INT32_MAX, 1, src, 0, 0, 4, 1, SRCCOPY));
+    EXPECT_TRUE(StretchBlt(dst, 0, 0, 4, 1, src, INT32_MIN, 0, INT32_MIN, 1, SRCCOPY));
+    EXPECT_FALSE(StretchBlt(dst, 0, 0, 8, 1, nullptr, 0, 0, 4, 1, SRCCOPY));
+    // The enormous mirror ends at column 0, which shows the picture's first
+    // column; the other calls draw nothing.
+    EXPECT_EQ(rowPixels(dst), (std::vector<COLORREF>{A, o, o, o}));
+}
+
+} // namespace
