@@ -55,7 +55,8 @@ public:
     bool isUnloaded() const { return m_unloaded; }
     // True while AdvanceScript is running lines.
     bool isRunning() const { return m_running; }
-    // The open script ("dat/f02") and the line read last, for warnings.
+    // The chapter's script ("dat/f02") and the line read last from it, also
+    // after the file has been closed; for warnings.
     stage::LineContext currentLine() const;
 
     // Executes one script line: 1 = stop reading and wait, 0 = go on.
@@ -130,6 +131,7 @@ private:
     std::unique_ptr<stage::MessageWindow> m_message;
     platform::ScriptFile m_file;
     QString m_fileName;        // "dat/f02", for warnings
+    int m_lineNumber = 0;      // the line read last; kept after the close
     bool m_keyPreview = false;
     bool m_loaded = false;
     bool m_unloaded = false;
