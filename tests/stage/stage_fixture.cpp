@@ -1,0 +1,222 @@
+#include "stage_fixture.h"
+
+#include "effects/DrawEffect.h"
+#include "platform/DataPath.h"
+#include "platform/Fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QTest>
+
+#include <cstdio>
+
+namespace stage_test {
+namespace {
+
+QRgb toQ(COLORREF c)
+{
+    return qRgb(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
+}
+
+} // namespace
+
+COLORREF backgroundPixel(int n, int x, int y)
+{
+    return RGB(x % 256, y % 256, 10 + ((n % 200) + 200) % 200);
+}
+
+COLORREF eventPixel(int n, int x, int y)
+{
+    if (kEventSpot.contains(x, y))
+        return kKey;
+    return RGB(200 - n, y % 256, x % 256);
+}
+
+COLORREF figurePixel(int x, int y)
+{
+    if (!kFigureBody.contains(x, y) || kFigureSpot.contains(x, y))
+        return kKey;
+    return RGB(x, 60 + y % 150, 30);
+}
+
+COLORREF narrowFigurePixel(int x, int y)
+{
+    if (x < 10)
+        return kKey;
+    return RGB(2 * x, 220, y % 256);
+}
+
+COLORREF secondFigurePixel(int, int y)
+{
+    return y < 200 ? RGB(10, 10, 200) : kKey;
+}
+
+QImage imageOf(int width, int height, const PixelRule& rule)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = toQ(rule(x, y));
+    }
+    return image;
+}
+
+COLORREF pixelOf(const platform::PictureSurface* surface, int x, int y)
+{
+    return surface->image()->pixel(x, y);
+}
+
+std::string colorText(COLORREF c)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "(%d,%d,%d)", gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
+    return text;
+}
+
+::testing::AssertionResult regionIs(const platform::PictureSurface* surface, const QRect& area,
+                                    const PixelRule& rule)
+{
+    int mismatches = 0;
+    std::string report;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const COLORREF actual = pixelOf(surface, x, y);
+            const COLORREF expected = rule(x, y);
+            if (actual == expected)
+                continue;
+            if (++mismatches <= 5) {
+                report += " (" + std::to_string(x) + "," + std::to_string(y) + ") is " + colorText(actual) +
+                          ", expected " + colorText(expected) + ";";
+            }
+        }
+    }
+    if (mismatches == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << mismatches << " pixels differ:" << report;
+}
+
+::testing::AssertionResult sameImage(const platform::PictureSurface* surface, const QImage& expected,
+                                     const QRect& area)
+{
+    return regionIs(surface, area, [&expected](int x, int y) {
+        const QRgb c = expected.pixel(x, y);
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    });
+}
+
+QImage snapshot(const platform::PictureSurface* surface)
+{
+    return surface->image()->image().copy();
+}
+
+void StageTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("img")));
+    platform::setProgramFolder(m_dir.path());
+    platform::installFontSubstitutes();
+    m_savedState = Module1::state;
+    m_savedMask = DrawEffect::Mask_color;
+    m_savedPlain = DrawEffect::Plain_mask;
+    // What the title menu sets when it loads.
+    DrawEffect::Mask_color = kKey;
+    DrawEffect::Plain_mask = -1;
+    Module1::state = GameState{};
+    Module1::state.Chara_nm = QStringLiteral("ロウェン");
+    Module1::state.Chara_nm2 = QStringLiteral("リッカ");
+    Module1::state.Message_speed = 3;
+    m_pump = [this] {
+        ++m_pumps;
+        return m_pumpResult();
+    };
+    rebuildWindow();
+}
+
+void StageTest::TearDown()
+{
+    m_message.reset();
+    m_scene.reset();
+    m_form.reset();
+    Module1::state = m_savedState;
+    DrawEffect::Mask_color = m_savedMask;
+    DrawEffect::Plain_mask = m_savedPlain;
+}
+
+void StageTest::rebuildWindow()
+{
+    m_message.reset();
+    m_scene.reset();
+    m_form = std::make_unique<QWidget>();
+    m_form->resize(605, 521);
+    m_scene = std::make_unique<stage::SceneLayers>(m_form.get());
+    m_message = std::make_unique<stage::MessageWindow>(m_form.get(), m_scene->main);
+    m_form->show();
+    // Until the window is exposed, a repaint paints nothing.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void StageTest::writePicture(const QString& name, const QImage& image, const char* format)
+{
+    QImageWriter writer(m_dir.filePath(QStringLiteral("img/") + name), format);
+    ASSERT_TRUE(writer.write(image)) << name.toStdString() << ": " << writer.errorString().toStdString();
+}
+
+void StageTest::writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(m_dir.filePath(QStringLiteral("img/") + name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void StageTest::writeAllPictures()
+{
+    for (int n : {12, -2, 123}) {
+        writePicture(QStringLiteral("back%1").arg(n < 0 ? QStringLiteral("-%1").arg(-n, 2, 10, QChar(u'0'))
+                                                        : QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'))),
+                     imageOf(600, 400, [n](int x, int y) { return backgroundPixel(n, x, y); }));
+    }
+    writePicture(QStringLiteral("back05"), imageOf(300, 200, [](int x, int y) { return backgroundPixel(5, x, y); }));
+    writePicture(QStringLiteral("fibent07"), imageOf(300, 200, [](int x, int y) { return eventPixel(7, x, y); }));
+    writePicture(QStringLiteral("fibent08"), imageOf(600, 400, [](int x, int y) { return eventPixel(8, x, y); }));
+    writePicture(QStringLiteral("ed03"), imageOf(200, 400, figurePixel));
+    writePicture(QStringLiteral("oa05"), imageOf(100, 400, narrowFigurePixel));
+    writePicture(QStringLiteral("fo20"), imageOf(200, 400, secondFigurePixel));
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    for (int y = kIconSquare.top(); y <= kIconSquare.bottom(); ++y)
+        for (int x = kIconSquare.left(); x <= kIconSquare.right(); ++x)
+            icon.setPixel(x, y, toQ(kIconColor));
+    writePicture(QStringLiteral("ed07"), icon, "ICO");
+}
+
+bool StageTest::run(const QString& line)
+{
+    const QChar code = line.isEmpty() ? QChar() : line.front();
+    switch (code.unicode()) {
+    case u'3':
+        m_scene->command3(line, where());
+        return true;
+    case u'4':
+        m_scene->command4(line, where());
+        return true;
+    case u'5':
+    case u'6':
+    case u'7':
+        return m_scene->commandFigure(line, m_pump, where());
+    case u'8':
+    case u'9':
+        return m_message->ShowMessage(line.mid(2), m_pump, where());
+    case u'A':
+        return m_scene->commandA(*m_message, m_pump);
+    case u'B':
+        m_scene->commandB(line, where());
+        return true;
+    default:
+        ADD_FAILURE() << "no stage command: " << line.toStdString();
+        return true;
+    }
+}
+
+} // namespace stage_test
