@@ -1,0 +1,107 @@
+#include "FuzzSupport.h"
+
+#include "state/SettingsStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <unistd.h>
+
+namespace fuzz {
+namespace {
+
+std::unique_ptr<QTemporaryDir>& scratch()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
+QString scratchParent()
+{
+    // Every input is written to a file; tmpfs keeps that off the disk.
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (shm.isDir() && shm.isWritable())
+        return shm.absoluteFilePath();
+    return QDir::tempPath();
+}
+
+// Where broken invariants are reported: a copy of standard error taken
+// before libFuzzer's -close_fd_mask silences the game's own warnings.
+FILE*& reportFile()
+{
+    static FILE* file = nullptr;
+    return file;
+}
+
+void setIfUnset(const char* name, const QByteArray& value)
+{
+    if (qEnvironmentVariableIsEmpty(name))
+        qputenv(name, value);
+}
+
+} // namespace
+
+void initialize()
+{
+    if (const int fd = dup(2); fd >= 0)
+        reportFile() = fdopen(fd, "w");
+    scratch() = std::make_unique<QTemporaryDir>(scratchParent() + QStringLiteral("/arnelia-fuzz-XXXXXX"));
+    if (!scratch()->isValid())
+        fail("a scratch folder can be made", scratch()->errorString());
+    const QString home = scratchFolder();
+    QDir(home).mkpath(QStringLiteral("config"));
+    QDir(home).mkpath(QStringLiteral("runtime"));
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    setIfUnset("SDL_AUDIODRIVER", "dummy");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/config")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + QStringLiteral("/runtime")));
+    SettingsStore::setFilePath(home + QStringLiteral("/config/arnelia.ini"));
+
+    // QApplication keeps references to argc and argv for its whole life,
+    // and libFuzzer's own flags are none of its business.
+    static int argc = 1;
+    static char name[] = "arnelia-fuzz";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+QString scratchFolder()
+{
+    return scratch() ? scratch()->path() : QString();
+}
+
+QString writeScratchFile(const QString& name, QByteArrayView bytes)
+{
+    const QString path = scratchFolder() + u'/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail("the scratch file can be written", path + QStringLiteral(": ") + file.errorString());
+    if (file.write(bytes.data(), bytes.size()) != bytes.size())
+        fail("the scratch file can be written", path + QStringLiteral(": ") + file.errorString());
+    return path;
+}
+
+QByteArrayView bytesOf(const uint8_t* data, size_t size)
+{
+    return QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+void fail(const char* what, const QString& detail)
+{
+    FILE* out = reportFile() ? reportFile() : stderr;
+    std::fprintf(out, "arnelia-fuzz: invariant broken: %s\n", what);
+    if (!detail.isEmpty())
+        std::fprintf(out, "arnelia-fuzz: %s\n", detail.toUtf8().constData());
+    std::fflush(out);
+    std::abort();
+}
+
+} // namespace fuzz

@@ -1,0 +1,94 @@
+// The script line reader and its CP932 decoding: any bytes, as a script file
+// on disk, read line by line.
+//
+// Checked for every input:
+//  - the lines are the byte ranges between CR LF / lone CR terminators, each
+//    decoded on its own (a lone LF stays in its line, a last line without a
+//    terminator still counts, a terminator at the very end adds no line);
+//  - no line holds a CR, and the line numbers count up from 1;
+//  - decoding never loses a character silently: encoding a decoded line and
+//    decoding it again gives the line back, with '?' for each U+FFFD;
+//  - hasCp932Form agrees with that round trip.
+#include "FuzzSupport.h"
+
+#include "platform/ScriptFile.h"
+#include "platform/raster/Cp932.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The lines as byte ranges, split the simplest way there is.
+QList<QByteArrayView> referenceLines(QByteArrayView bytes)
+{
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        if (bytes[i] != '\r') {
+            ++i;
+            continue;
+        }
+        lines << bytes.sliced(start, i - start);
+        ++i;
+        if (i < bytes.size() && bytes[i] == '\n')
+            ++i;
+        start = i;
+    }
+    if (start < bytes.size())
+        lines << bytes.sliced(start);
+    return lines;
+}
+
+QString describe(int number, const QString& text)
+{
+    return QStringLiteral("line %1: \"%2\" (%3 UTF-16 units)")
+        .arg(QString::number(number), text, QString::number(text.size()));
+}
+
+void checkCodec(int number, const QString& line)
+{
+    QString expected = line;
+    expected.replace(QChar(QChar::ReplacementCharacter), u'?');
+    const QString again = platform::decodeCp932(platform::encodeCp932(line));
+    FUZZ_CHECK(again == expected, describe(number, line) + QStringLiteral(" comes back as \"%1\"").arg(again));
+    const bool whole = !line.contains(QChar(QChar::ReplacementCharacter));
+    FUZZ_CHECK(platform::hasCp932Form(line) == whole, describe(number, line));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::initialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArrayView bytes = fuzz::bytesOf(data, size);
+    const QString path = fuzz::writeScratchFile(QStringLiteral("f00"), bytes);
+
+    platform::ScriptFile file;
+    FUZZ_CHECK(file.open(path), file.errorString());
+    const QList<QByteArrayView> expected = referenceLines(bytes);
+    int count = 0;
+    while (!file.atEnd()) {
+        const QString line = file.readLine();
+        ++count;
+        FUZZ_CHECK(file.lineNumber() == count, describe(count, line));
+        FUZZ_CHECK(count <= expected.size(), QStringLiteral("more lines than terminators allow: %1").arg(count));
+        FUZZ_CHECK(!line.contains(u'\r'), describe(count, line));
+        const QString reference = platform::decodeCp932(expected[count - 1]);
+        FUZZ_CHECK(line == reference, describe(count, line) + QStringLiteral(" should be \"%1\"").arg(reference));
+        checkCodec(count, line);
+    }
+    FUZZ_CHECK(count == expected.size(), QStringLiteral("%1 lines read of %2").arg(count).arg(expected.size()));
+    FUZZ_CHECK(file.readLine().isEmpty(), QStringLiteral("text after the end"));
+    file.close();
+    return 0;
+}

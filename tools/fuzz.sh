@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each of them for a bounded time.
+#
+#   tools/fuzz.sh [seconds-per-fuzzer] [fuzzer...]
+#
+# seconds-per-fuzzer defaults to 60; the fuzzers default to all of them
+# (script_lines, picture, settings, script_run). They run side by side, one
+# process each and at most FUZZ_PARALLEL (default 4) at a time. The corpus of
+# each grows in build-fuzz/fuzz/corpus/<name> from run to run; what makes a
+# fuzzer crash, hang or leak is kept in build-fuzz/fuzz/artifacts/<name>/
+# and its log in build-fuzz/fuzz/logs/<name>.log. Exits 1 when any fuzzer
+# found something.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+[ $# -gt 0 ] && shift
+build="${ARNELIA_FUZZ_BUILD:-build-fuzz}"
+parallel="${FUZZ_PARALLEL:-4}"
+
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DARNELIA_FUZZ=ON -DARNELIA_TESTS=OFF -DARNELIA_BENCH=OFF >/dev/null
+cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-8}" --target fuzzers
+
+out="$build/fuzz"
+if [ $# -gt 0 ]; then
+  names=("$@")
+else
+  names=()
+  for exe in "$out"/*_fuzzer; do
+    name="$(basename "$exe")"
+    names+=("${name%_fuzzer}")
+  done
+fi
+
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+run_one() {
+  local name="$1"
+  local exe="$out/${name}_fuzzer"
+  local corpus="$out/corpus/$name" artifacts="$out/artifacts/$name/" log="$out/logs/$name.log"
+  mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
+  local dict=()
+  [ -f "fuzz/dict/$name.dict" ] && dict=("-dict=fuzz/dict/$name.dict")
+  # The outer timeout only guards against a fuzzer that never starts its
+  # clock; -max_total_time is what ends a normal run.
+  timeout --kill-after=30 $((seconds + 300)) "$exe" -max_total_time="$seconds" -timeout=30 \
+    -rss_limit_mb=3072 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts" \
+    "${dict[@]}" "$corpus" "$out/seeds/$name" >"$log" 2>&1
+}
+
+declare -A pids=()
+status=0
+for name in "${names[@]}"; do
+  if [ ! -x "$out/${name}_fuzzer" ]; then
+    echo "fuzz.sh: no fuzzer named $name" >&2
+    status=1
+    continue
+  fi
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do
+    wait -n || true
+  done
+  echo "fuzz.sh: running $name for ${seconds}s"
+  run_one "$name" &
+  pids[$name]=$!
+done
+
+for name in "${!pids[@]}"; do
+  if wait "${pids[$name]}"; then
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$' || true)"
+    echo "fuzz.sh: $name: nothing found (${runs:-?} inputs)"
+  else
+    echo "fuzz.sh: $name: FOUND SOMETHING - see $out/logs/$name.log and $out/artifacts/$name/"
+    grep -E 'ERROR|invariant broken|deadly signal|Test unit written' "$out/logs/$name.log" | head -5 || true
+    status=1
+  fi
+done
+exit $status
