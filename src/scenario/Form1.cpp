@@ -14,6 +14,7 @@
 #include "state/GameState.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +34,20 @@ constexpr int kKeySpace = 32;
 constexpr int kKeyEnter = 13;
 
 constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
+
+// The stand-in for ＭＳ Ｐゴシック sets Latin text wider than the font the end
+// panel was laid out for ("Thank you for your playing." takes 202 pixels at
+// 16 px, its box 181): the label's font shrinks a pixel at a time until the
+// text fits its box, so the panel never shows a line cut off.
+void fitTextToBox(QLabel* label)
+{
+    constexpr int kSmallestPixels = 8;
+    QFont font = label->font();
+    while (font.pixelSize() > kSmallestPixels
+           && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
 
 // Marks a run of AdvanceScript for as long as it lasts, unless the window
 // went away under it.
@@ -131,6 +146,8 @@ void Form1::createEndPanel()
     Label1->setGeometry(0, 32, 181, 16);
     Label1->setFont(platform::designFont(platform::kPGothic, 12));
     Label1->setStyleSheet(black);
+    fitTextToBox(Label3);
+    fitTextToBox(Label1);
 
     // In front of the message window's text surface.
     pic_end->raise();

@@ -10,6 +10,7 @@
 #include "state/GameState.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -68,12 +69,20 @@ TEST_F(WindowTest, ControlsInTheirPlaces)
     EXPECT_TRUE(form.pic_end->isHidden());
     EXPECT_EQ(form.Label3->text(), QStringLiteral("Fin."));
     EXPECT_EQ(form.Label3->geometry(), QRect(72, 0, 35, 21));
-    EXPECT_EQ(form.Label3->font().pixelSize(), 21); // 15.75 pt
+    // 15.75 pt, or a little smaller where the installed font sets the text
+    // wider than its box.
+    EXPECT_LE(form.Label3->font().pixelSize(), 21);
     EXPECT_TRUE(form.Label3->font().bold());
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Thank you for your playing."));
     EXPECT_EQ(form.Label1->geometry(), QRect(0, 32, 181, 16));
-    EXPECT_EQ(form.Label1->font().pixelSize(), 16); // 12 pt
+    EXPECT_LE(form.Label1->font().pixelSize(), 16); // 12 pt at most
     EXPECT_FALSE(form.Label1->font().bold());
+
+    for (QLabel* label : {form.Label3, form.Label1}) {
+        EXPECT_GE(label->font().pixelSize(), 12);
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+    }
 
     // The end panel lies in front of the message text surface.
     const QObjectList& children = form.children();
