@@ -116,7 +116,14 @@ void Form1::createControls()
     connect(Command1, &QPushButton::clicked, this, &Form1::command1Click);
 
     createEndPanel();
+    createTimers();
 
+    connect(main, &platform::PictureSurface::clicked, this, &Form1::mainClick);
+    connect(m_message->lbl_Next, &platform::ClickLabel::clicked, this, &Form1::lblNextClick);
+}
+
+void Form1::createTimers()
+{
     tm_Start = new platform::Timer(this, kStartMs);
     tm_Next = new platform::Timer(this, kNextChapterMs);
     tm_Wait = new platform::Timer(this, 0);
@@ -125,9 +132,6 @@ void Form1::createControls()
     connect(tm_Next, &platform::Timer::tick, this, &Form1::tmNextTimer);
     connect(tm_Wait, &platform::Timer::tick, this, &Form1::tmWaitTimer);
     connect(tm_Auto, &platform::Timer::tick, this, &Form1::tmAutoTimer);
-
-    connect(main, &platform::PictureSurface::clicked, this, &Form1::mainClick);
-    connect(m_message->lbl_Next, &platform::ClickLabel::clicked, this, &Form1::lblNextClick);
 }
 
 void Form1::createEndPanel()

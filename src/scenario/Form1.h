@@ -84,6 +84,7 @@ private:
 
     void createControls();
     void createEndPanel();
+    void createTimers();
     void placeOnScreen();
 
     // Event handlers of the window and its controls.

@@ -31,6 +31,12 @@ constexpr int16_t kEpilogue = 5;
 constexpr int kNameDialogTopTwips = 6500;
 constexpr int kNameDialogLeftTwips = 1600;
 
+// Commands that pump report a closed window as "stop": the run ends there.
+int16_t stopIfClosed(bool stillOpen)
+{
+    return stillOpen ? 0 : 1;
+}
+
 Form1::MessageBoxHook& messageBoxHook()
 {
     static Form1::MessageBoxHook hook;
@@ -154,14 +160,11 @@ int16_t Form1::RunScriptLine(const QString& line)
     return (this->*row->run)(script);
 }
 
-// Commands that pump report a closed window as "stop": the run ends there.
-static int16_t stopIfClosed(bool stillOpen)
-{
-    return stillOpen ? 0 : 1;
-}
-
 int16_t Form1::c_Pause(const ScriptLine& line)
 {
+    // A pause that is not a 16-bit number waits for nothing: reading goes
+    // on at once, as with a pause of 0 s, rather than the game stopping for
+    // a length nobody wrote.
     const std::optional<int16_t> seconds = parseInt16(line.argument);
     if (!seconds) {
         scenario::warn(line.where.describe(),
