@@ -1,0 +1,44 @@
+#include "Pictures.h"
+
+#include "Canvas.h"
+#include "GifWriter.h"
+
+#include <QDir>
+
+namespace story {
+
+bool writePictures(const QString& folder, const QStringList& only, QString* error)
+{
+    std::vector<PictureSpec> all = backgrounds();
+    for (auto* more : {&eventPictures, &figures})
+        for (PictureSpec& spec : more())
+            all.push_back(std::move(spec));
+
+    const QDir dir(folder);
+    for (const PictureSpec& spec : all) {
+        if (!only.isEmpty() && !only.contains(spec.name))
+            continue;
+        const QImage image = spec.paint();
+        const QString path = dir.filePath(spec.name);
+        bool written = false;
+        switch (spec.format) {
+        case PictureFormat::Jpeg:
+            written = writeJpeg(image, path, 90, error);
+            break;
+        case PictureFormat::Bmp24:
+            written = writeBmp24(image, path, error);
+            break;
+        case PictureFormat::Gif:
+            written = gif::write(image, path, {kKeyColour}, error);
+            break;
+        case PictureFormat::Ico:
+            written = writeIco(image, path, error);
+            break;
+        }
+        if (!written)
+            return false;
+    }
+    return true;
+}
+
+} // namespace story
