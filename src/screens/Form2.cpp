@@ -178,8 +178,9 @@ void Form2::buildSoundGroup()
 
 // Every click of the player on an option button raises its Click, also on
 // the one already selected (a second preview at the same speed, the help
-// text again). The handler runs after the toolkit has finished with the
-// button, so whatever it pumps cannot pull the button away under it.
+// text again). Qt's clicked comes last, once the button has changed state,
+// so a handler that pumps events (the preview) runs with the toolkit done
+// with the button.
 template <size_t N>
 void Form2::connectClick(const std::array<QRadioButton*, N>& group, void (Form2::*handler)(int))
 {

@@ -34,6 +34,8 @@ Form3::Form3(QWidget* parent)
     Command2 = new QPushButton(QStringLiteral("OK"), this);
     Command2->setGeometry(368, 16, 41, 25);
     Command2->setFont(platform::designFont(platform::kPGothic, 9));
+    // Enter in the text box is OK, as a player who has typed a name expects.
+    // An input method takes the Enter that ends a conversion itself.
     Command2->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
 
