@@ -1,15 +1,24 @@
 #include "platform/DataPath.h"
 #include "platform/Picture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
+
+// Qt refuses to decode a picture whose pixels would take more than this, and
+// its default has changed between versions, so it is fixed here: 128 MB of
+// 32-bit pixels is about 5800 x 5800, far beyond the 600 x 400 the scene
+// shows, and leaves room for the copies that drawing makes. A larger picture
+// is refused with a warning, like any picture that cannot be read.
+constexpr int kLargestPictureMegabytes = 128;
 
 void warnUnreadable(const QString& path, const QString& context, const QString& reason)
 {
@@ -55,6 +64,41 @@ private:
     QStringList m_messages;
 };
 
+uint32_t readLe(const QByteArray& bytes, int at, int size)
+{
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(bytes.at(at + i));
+    return value;
+}
+
+// Qt shows an uncompressed BMP that ends before its last pixel row with the
+// missing rows black and says nothing. Its rows lie at a known place, so the
+// bytes that are missing can be counted; 0 when none are (or the file is
+// not such a BMP).
+qint64 missingBmpBytes(const QString& path, qint64 fileSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(34);
+    // Only the Windows header (40 bytes or more) with BI_RGB or BI_BITFIELDS.
+    if (head.size() < 34 || !head.startsWith("BM") || readLe(head, 14, 4) < 40)
+        return 0;
+    const uint32_t compression = readLe(head, 30, 4);
+    if (compression != 0 && compression != 3)
+        return 0;
+    const qint64 offset = readLe(head, 10, 4);
+    const qint64 width = static_cast<int32_t>(readLe(head, 18, 4));
+    const qint64 height = std::abs(static_cast<qint64>(static_cast<int32_t>(readLe(head, 22, 4))));
+    const qint64 bits = readLe(head, 28, 2);
+    if (width <= 0 || bits == 0)
+        return 0;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    const qint64 needed = offset + rowBytes * height;
+    return needed > fileSize ? needed - fileSize : 0;
+}
+
 QString decodeFailure(const QByteArray& format, const QImageReader& reader, const QString& pluginWords)
 {
     if (format.isEmpty())
@@ -83,6 +127,7 @@ Picture LoadPicture(const QString& path, const QString& context)
 
     QImageReader reader(resolved);
     reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kLargestPictureMegabytes);
     // The reader forgets the format once it has read, so ask first.
     const QByteArray format = reader.format();
     QImage image;
@@ -95,6 +140,14 @@ Picture LoadPicture(const QString& path, const QString& context)
     if (image.isNull()) {
         warnUnreadable(path, context, decodeFailure(format, reader, pluginWords));
         return {};
+    }
+    if (format == "bmp") {
+        if (const qint64 missing = missingBmpBytes(resolved, info.size()); missing > 0) {
+            const QString where = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
+            std::fprintf(stderr, "arnelia: warning: picture %s%s is cut short: %lld bytes of its pixel rows are "
+                                 "missing and show black\n",
+                         qPrintable(path), qPrintable(where), static_cast<long long>(missing));
+        }
     }
     if (format == "ico" || format == "cur")
         return Picture::fromIcon(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
