@@ -84,5 +84,7 @@ void Form3::reject() {}
 void Form3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The proposed name is selected: typing replaces it, OK keeps it.
     Text1->setFocus(Qt::OtherFocusReason);
+    Text1->selectAll();
 }

@@ -272,9 +272,15 @@ void TestForm2::intervalStaysWithinOneToTen()
     QCOMPARE(dialog.lbl_Interval->text(), QStringLiteral("1"));
     dialog.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(dialog.lbl_Interval->text(), QStringLiteral("2"));
+    // The lower half of the little bar is the down arrow, the upper the up.
+    QTest::mouseClick(dialog.VScroll1, Qt::LeftButton, {}, QPoint(8, 13));
+    QTest::mouseClick(dialog.VScroll1, Qt::LeftButton, {}, QPoint(8, 13));
+    QCOMPARE(dialog.lbl_Interval->text(), QStringLiteral("4"));
+    QTest::mouseClick(dialog.VScroll1, Qt::LeftButton, {}, QPoint(8, 3));
+    QCOMPARE(dialog.lbl_Interval->text(), QStringLiteral("3"));
     dialog.Command1->click();
-    QCOMPARE(Module1::state.Message_timer, int16_t(2));
-    QCOMPARE(m_settings->stored("Message_timer"), QStringLiteral("2"));
+    QCOMPARE(Module1::state.Message_timer, int16_t(3));
+    QCOMPARE(m_settings->stored("Message_timer"), QStringLiteral("3"));
 }
 
 void TestForm2::okWithoutChangesStoresWhatItShows_data()

@@ -29,6 +29,7 @@ private slots:
     void blankNames();
     void composedTextIsStoredExactly();
     void onlyOkCloses();
+    void enterIsOk();
 
 private:
     std::unique_ptr<TempSettings> m_settings;
@@ -161,6 +162,23 @@ void TestForm3::onlyOkCloses()
     dialog.close();
     QVERIFY(dialog.isVisible());
     QCOMPARE(m_settings->stored("Chara_nm"), QStringLiteral("<absent>"));
+}
+
+void TestForm3::enterIsOk()
+{
+    Form3 dialog;
+    dialog.Text1Tag = QStringLiteral("1");
+    dialog.Text1->setText(QStringLiteral("ロウェン"));
+    QString selectedAtOpen;
+    QTimer::singleShot(0, &dialog, [&] {
+        selectedAtOpen = dialog.Text1->selectedText();
+        commitText(dialog.Text1, QStringLiteral("カイ"));
+        QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    // The proposal was selected, so the typed name replaced it.
+    QCOMPARE(selectedAtOpen, QStringLiteral("ロウェン"));
+    QCOMPARE(m_settings->stored("Chara_nm"), QStringLiteral("カイ"));
 }
 
 QTEST_MAIN(TestForm3)
