@@ -59,7 +59,9 @@ QPainterPath person(const Figure& f)
                  f.feet.x() - f.shoulders, shoulderY + head);
     const double hem = f.dress == Figure::Dress::Skirt ? f.shoulders * 1.25 : f.shoulders * 0.9;
     const double hemY = f.dress == Figure::Dress::Trousers ? waistY + f.height * 0.08 : f.feet.y() - f.height * 0.04;
-    body.cubicTo(f.feet.x() - f.shoulders * 0.9, waistY, f.feet.x() - hem * 0.9, hemY - 10, f.feet.x() - hem, hemY);
+    const double waist = f.dress == Figure::Dress::Skirt ? 0.62 : 0.88;
+    body.quadTo(f.feet.x() - f.shoulders * 0.95, waistY - f.height * 0.12, f.feet.x() - f.shoulders * waist, waistY);
+    body.quadTo(f.feet.x() - hem * 0.8, hemY - f.height * 0.15, f.feet.x() - hem, hemY);
     if (f.dress != Figure::Dress::Skirt) {
         // Legs below the coat, a gap between them.
         body.lineTo(f.feet.x() - f.shoulders * 0.55, f.feet.y());
@@ -72,8 +74,8 @@ QPainterPath person(const Figure& f)
         body.lineTo(f.feet.x() + f.shoulders * 0.3, f.feet.y());
     }
     body.lineTo(f.feet.x() + hem, hemY);
-    body.cubicTo(f.feet.x() + hem * 0.9, hemY - 10, f.feet.x() + f.shoulders * 0.9, waistY,
-                 f.feet.x() + f.shoulders, shoulderY + head);
+    body.quadTo(f.feet.x() + hem * 0.8, hemY - f.height * 0.15, f.feet.x() + f.shoulders * waist, waistY);
+    body.quadTo(f.feet.x() + f.shoulders * 0.95, waistY - f.height * 0.12, f.feet.x() + f.shoulders, shoulderY + head);
     body.cubicTo(f.feet.x() + f.shoulders, shoulderY, f.feet.x() + f.shoulders * 0.7, shoulderY - 2,
                  f.feet.x() + head * 0.45, neckY + 2);
     body.lineTo(f.feet.x() + head * 0.45, neckY - 2);
@@ -92,30 +94,45 @@ QPainterPath person(const Figure& f)
     return all;
 }
 
-// A great tree: a trunk dividing into boughs and a wide crown of clumps.
+// A great tree: a trunk dividing into boughs under a wide crown of
+// leaves, darker below, caught by the light on top.
 void greatTree(QPainter& p, Rng& rng, QPointF foot, double height, QColor dark, QColor light)
 {
+    const QPointF crown = foot + QPointF(0, -height * 0.68);
+    const double rx = height * 0.52, ry = height * 0.27;
     p.save();
-    p.setPen(QPen(dark, height * 0.06, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(foot, foot + QPointF(4, -height * 0.45));
-    p.setPen(QPen(dark, height * 0.025, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 6; ++i) {
-        const double a = (-150 + i * 24 + rng.uniform(-6, 6)) * M_PI / 180;
-        const QPointF from = foot + QPointF(4, -height * rng.uniform(0.35, 0.5));
-        p.drawLine(from, from + height * 0.42 * QPointF(std::cos(a), std::sin(a) * 0.7));
+    QPainterPath trunk;
+    trunk.moveTo(foot + QPointF(-height * 0.05, 0));
+    trunk.cubicTo(foot + QPointF(-height * 0.02, -height * 0.2), foot + QPointF(-height * 0.03, -height * 0.35),
+                  foot + QPointF(-height * 0.015, -height * 0.5));
+    trunk.lineTo(foot + QPointF(height * 0.025, -height * 0.5));
+    trunk.cubicTo(foot + QPointF(height * 0.02, -height * 0.35), foot + QPointF(height * 0.025, -height * 0.2),
+                  foot + QPointF(height * 0.06, 0));
+    trunk.closeSubpath();
+    p.fillPath(trunk, dark);
+    p.setPen(QPen(dark, height * 0.018, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 7; ++i) {
+        const QPointF end = crown + QPointF(rng.uniform(-rx * 0.8, rx * 0.8), rng.uniform(-ry * 0.2, ry * 0.5));
+        QPainterPath bough;
+        bough.moveTo(foot + QPointF(0, -height * 0.45));
+        bough.quadTo(QPointF(end.x() * 0.5 + foot.x() * 0.5, end.y() + ry * 0.4), end);
+        p.drawPath(bough);
     }
+    // The crown: many small clumps, one silhouette lit from above.
+    QPainterPath leaves;
+    leaves.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < 160; ++i) {
+        const double a = rng.uniform(0, 2 * M_PI), r = std::sqrt(rng.uniform(0, 1));
+        const QPointF c = crown + QPointF(std::cos(a) * r * rx, std::sin(a) * r * ry * (std::sin(a) > 0 ? 0.7 : 1.0));
+        const double size = height * rng.uniform(0.03, 0.06);
+        leaves.addEllipse(c, size * 1.2, size);
+    }
+    QLinearGradient shade(crown + QPointF(0, -ry * 1.2), crown + QPointF(0, ry));
+    shade.setColorAt(0.0, light);
+    shade.setColorAt(0.5, dark.lighter(120));
+    shade.setColorAt(1.0, dark);
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 60; ++i) {
-        const double a = rng.uniform(-M_PI, 0);
-        const double r = rng.uniform(0.2, 1.0);
-        const QPointF c = foot + QPointF(std::cos(a) * r * height * 0.55, -height * 0.62 + std::sin(a) * r * height * 0.36);
-        const double size = height * rng.uniform(0.05, 0.1);
-        QRadialGradient g(c + QPointF(size * 0.3, -size * 0.4), size * 1.4);
-        g.setColorAt(0.0, light);
-        g.setColorAt(1.0, dark);
-        p.setBrush(g);
-        p.drawEllipse(c, size * 1.2, size);
-    }
+    p.fillPath(leaves, shade);
     p.restore();
 }
 
@@ -136,9 +153,9 @@ QImage memoryOfMother()
                   QColor(220, 160, 140, 150), QColor(255, 220, 180, 200));
         const QPainterPath hill = ridgePath(rng, kSceneWidth, 300, 30, 0.5, 402);
         p.fillPath(hill, QColor(90, 70, 50));
-        greatTree(p, rng, QPointF(170, 302), 280, QColor(60, 44, 32), QColor(150, 120, 80));
+        greatTree(p, rng, QPointF(170, 302), 280, QColor(60, 44, 32), QColor(130, 100, 64));
         const QColor shadow(56, 40, 30);
-        p.fillPath(person({QPointF(300, 312), 150, 20, 50, Figure::Dress::Skirt}), shadow);
+        p.fillPath(person({QPointF(300, 312), 150, 19, 18, Figure::Dress::Skirt}), shadow);
         p.fillPath(person({QPointF(350, 314), 96, 14, 0, Figure::Dress::Trousers}), shadow);
         p.fillPath(person({QPointF(262, 314), 76, 11, 24, Figure::Dress::Skirt}), shadow);
         // Hand in hand, all three.
