@@ -41,6 +41,20 @@ QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
+// A closed eye: one arc, upwards for a smile, downwards in peace.
+void paintClosedEye(QPainter& p, const FaceStyle& face, const Expression& e, double w, double h, int side)
+{
+    const double outer = side * w / 2, inner = -side * w / 2;
+    QPainterPath arc;
+    arc.moveTo(inner, 0);
+    arc.quadTo(0, e.happyArc ? -h * 0.6 : h * 0.5, outer, e.happyArc ? 1 : -1);
+    p.setPen(QPen(face.line, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    if (face.lashes)
+        p.drawLine(QPointF(outer, e.happyArc ? 1 : -1), QPointF(outer + side * 3, e.happyArc ? 3 : 1));
+}
+
 // One eye; `side` is -1 for the eye on the left of the picture.
 void paintEye(QPainter& p, const FaceStyle& face, const Expression& e, QPointF centre, int side)
 {
@@ -49,16 +63,7 @@ void paintEye(QPainter& p, const FaceStyle& face, const Expression& e, QPointF c
     p.save();
     p.translate(centre);
     if (e.open <= 0.01) {
-        // A closed eye: one arc, upwards for a smile, downwards in peace.
-        QPainterPath arc;
-        arc.moveTo(inner, 0);
-        arc.quadTo(0, e.happyArc ? -h * 0.6 : h * 0.5, outer, e.happyArc ? 1 : -1);
-        p.setPen(QPen(face.line, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(arc);
-        if (face.lashes) {
-            p.drawLine(QPointF(outer, e.happyArc ? 1 : -1), QPointF(outer + side * 3, e.happyArc ? 3 : 1));
-        }
+        paintClosedEye(p, face, e, w, h, side);
         p.restore();
         return;
     }

@@ -21,6 +21,55 @@ void bottle(QPainter& p, double x, double baseY, double w, double h, QColor glas
     p.drawRect(QRectF(x + 1.5, baseY - h + 3, 1.5, h - 6));
 }
 
+// What the hut holds: a kettle, a bench heaped with blankets, a coat and a
+// coil of rope on pegs, a lantern from the beam.
+void paintHutFurnishings(QPainter& p)
+{
+    // A kettle on the stove.
+    p.setBrush(QColor(60, 56, 54));
+    p.drawEllipse(QRectF(470, 176, 34, 26));
+    p.drawRect(QRectF(500, 182, 12, 4));
+    // Blankets heaped on a bench.
+    p.setBrush(QColor(60, 40, 28));
+    p.drawRect(QRectF(50, 300, 240, 14));
+    p.drawRect(QRectF(60, 312, 10, 40));
+    p.drawRect(QRectF(270, 312, 10, 40));
+    QLinearGradient wool(0, 262, 0, 304);
+    wool.setColorAt(0.0, QColor(150, 66, 56));
+    wool.setColorAt(1.0, QColor(96, 40, 36));
+    p.setBrush(wool);
+    p.drawRoundedRect(QRectF(56, 268, 228, 36), 14, 14);
+    p.setBrush(QColor(170, 140, 96));
+    p.drawRoundedRect(QRectF(76, 254, 124, 26), 12, 12);
+    p.setPen(QPen(QColor(220, 200, 150, 90), 2));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QLineF(80 + i * 44, 276, 96 + i * 44, 302));
+    p.setPen(Qt::NoPen);
+    // A coat and a coil of rope on pegs, a lantern from the beam.
+    p.setBrush(QColor(40, 28, 20));
+    p.drawRect(QRectF(250, 96, 80, 6));
+    p.setBrush(QColor(64, 70, 56));
+    QPainterPath coat;
+    coat.moveTo(262, 100);
+    coat.cubicTo(250, 140, 250, 190, 258, 214);
+    coat.lineTo(296, 214);
+    coat.cubicTo(300, 180, 292, 130, 282, 100);
+    coat.closeSubpath();
+    p.drawPath(coat);
+    p.setPen(QPen(QColor(150, 120, 70), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(300, 104, 24, 40));
+    p.drawEllipse(QRectF(302, 108, 20, 34));
+    p.setPen(QPen(QColor(30, 20, 14), 2));
+    p.drawLine(QLineF(340, 0, 340, 40));
+    p.setPen(Qt::NoPen);
+    glow(p, QPointF(340, 52), 120, QColor(255, 190, 100, 80));
+    p.setBrush(QColor(40, 30, 20));
+    p.drawRect(QRectF(332, 40, 16, 4));
+    p.setBrush(QColor(255, 214, 140));
+    p.drawRoundedRect(QRectF(334, 44, 12, 16), 3, 3);
+}
+
 } // namespace
 
 // The clinic in the town of Rieber: white plaster, a bright morning window.
@@ -202,49 +251,7 @@ QImage paintHut()
         p.drawRect(QRectF(426, 240, 58, 34));
         glow(p, QPointF(455, 262), 240, QColor(255, 110, 40, 120));
         glow(p, QPointF(455, 262), 50, QColor(255, 200, 100, 220));
-        // A kettle on the stove.
-        p.setBrush(QColor(60, 56, 54));
-        p.drawEllipse(QRectF(470, 176, 34, 26));
-        p.drawRect(QRectF(500, 182, 12, 4));
-        // Blankets heaped on a bench.
-        p.setBrush(QColor(60, 40, 28));
-        p.drawRect(QRectF(50, 300, 240, 14));
-        p.drawRect(QRectF(60, 312, 10, 40));
-        p.drawRect(QRectF(270, 312, 10, 40));
-        QLinearGradient wool(0, 262, 0, 304);
-        wool.setColorAt(0.0, QColor(150, 66, 56));
-        wool.setColorAt(1.0, QColor(96, 40, 36));
-        p.setBrush(wool);
-        p.drawRoundedRect(QRectF(56, 268, 228, 36), 14, 14);
-        p.setBrush(QColor(170, 140, 96));
-        p.drawRoundedRect(QRectF(76, 254, 124, 26), 12, 12);
-        p.setPen(QPen(QColor(220, 200, 150, 90), 2));
-        for (int i = 0; i < 5; ++i)
-            p.drawLine(QLineF(80 + i * 44, 276, 96 + i * 44, 302));
-        p.setPen(Qt::NoPen);
-        // A coat and a coil of rope on pegs, a lantern from the beam.
-        p.setBrush(QColor(40, 28, 20));
-        p.drawRect(QRectF(250, 96, 80, 6));
-        p.setBrush(QColor(64, 70, 56));
-        QPainterPath coat;
-        coat.moveTo(262, 100);
-        coat.cubicTo(250, 140, 250, 190, 258, 214);
-        coat.lineTo(296, 214);
-        coat.cubicTo(300, 180, 292, 130, 282, 100);
-        coat.closeSubpath();
-        p.drawPath(coat);
-        p.setPen(QPen(QColor(150, 120, 70), 4));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(300, 104, 24, 40));
-        p.drawEllipse(QRectF(302, 108, 20, 34));
-        p.setPen(QPen(QColor(30, 20, 14), 2));
-        p.drawLine(QLineF(340, 0, 340, 40));
-        p.setPen(Qt::NoPen);
-        glow(p, QPointF(340, 52), 120, QColor(255, 190, 100, 80));
-        p.setBrush(QColor(40, 30, 20));
-        p.drawRect(QRectF(332, 40, 16, 4));
-        p.setBrush(QColor(255, 214, 140));
-        p.drawRoundedRect(QRectF(334, 44, 12, 16), 3, 3);
+        paintHutFurnishings(p);
     }
     vignette(image, 0.7);
     finishPainting(image, rng, 5);

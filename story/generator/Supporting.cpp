@@ -53,7 +53,7 @@ void coatBody(QPainter& p, double neckY, double width, QColor coat, QColor inner
     p.setPen(Qt::NoPen);
 }
 
-void paintDoctor(QPainter& p, Mood mood)
+FaceStyle doctorFace()
 {
     FaceStyle face;
     face.centre = QPointF(100, 118);
@@ -68,11 +68,17 @@ void paintDoctor(QPainter& p, Mood mood)
     face.browWeight = 3.4;
     face.aged = true;
     face.eyeSize = 0.9;
-    const QColor white(226, 226, 230), whiteShade(170, 170, 180);
+    return face;
+}
 
+const QColor kWhiteHair(226, 226, 230), kWhiteHairShade(170, 170, 180);
+
+// The white coat over a waistcoat, a bow tie, and a stethoscope.
+void paintDoctorBody(QPainter& p)
+{
     QPainterPath back;
     back.addEllipse(QPointF(100, 108), 38, 40);
-    fillLit(p, back, white, whiteShade);
+    fillLit(p, back, kWhiteHair, kWhiteHairShade);
     coatBody(p, 180, 72, QColor(240, 240, 236), QColor(110, 76, 60), QColor(226, 190, 168));
     // Shirt collar and a bow tie over the waistcoat.
     for (int side : {-1, 1}) {
@@ -104,7 +110,12 @@ void paintDoctor(QPainter& p, Mood mood)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(190, 190, 200));
     p.drawEllipse(QPointF(80, 304), 6, 6);
+}
 
+// His head: white tufts at the sides, beard and moustache round the mouth,
+// round glasses.
+void paintDoctorHead(QPainter& p, FaceStyle face, Mood mood)
+{
     paintHead(p, face);
     // White hair at the sides in soft tufts; the top thin and combed back.
     for (int side : {-1, 1}) {
@@ -112,7 +123,7 @@ void paintDoctor(QPainter& p, Mood mood)
         for (int i = 0; i < 5; ++i)
             tufts.addEllipse(QPointF(100 + side * (33 - i * 0.5), 92 + i * 9), 8 - i * 0.6, 7);
         tufts.setFillRule(Qt::WindingFill);
-        fillLit(p, tufts.simplified(), white, whiteShade);
+        fillLit(p, tufts.simplified(), kWhiteHair, kWhiteHairShade);
     }
     p.setPen(QPen(QColor(220, 220, 226, 200), 1.4));
     for (int i = 0; i < 5; ++i)
@@ -146,6 +157,8 @@ void paintDoctor(QPainter& p, Mood mood)
     p.drawLine(face.centre + QPointF(-3.5, -3), face.centre + QPointF(3.5, -3));
     p.setPen(Qt::NoPen);
 }
+
+void paintWideHat(QPainter& p);
 
 void paintPedlar(QPainter& p, Mood mood)
 {
@@ -194,7 +207,12 @@ void paintPedlar(QPainter& p, Mood mood)
     QPainterPath mouth;
     mouth.addEllipse(QPointF(100, 150), 8, mood == Mood::Smile ? 5 : 3);
     p.fillPath(mouth, QColor(120, 50, 50));
-    // The wide hat.
+    paintWideHat(p);
+}
+
+// A wide-brimmed felt hat with a red band.
+void paintWideHat(QPainter& p)
+{
     QPainterPath brim;
     brim.addEllipse(QPointF(100, 84), 84, 16);
     QPainterPath crown;
@@ -206,6 +224,8 @@ void paintPedlar(QPainter& p, Mood mood)
     p.setBrush(QColor(170, 60, 40));
     p.drawRect(QRectF(58, 72, 84, 8));
 }
+
+void paintKerchief(QPainter& p);
 
 void paintElder(QPainter& p, Mood mood)
 {
@@ -237,7 +257,12 @@ void paintElder(QPainter& p, Mood mood)
     hair.addEllipse(QPointF(100, 110), 34, 20);
     fillLit(p, hair, QColor(246, 246, 250), QColor(190, 190, 200));
     paintFeatures(p, face, mood);
-    // The kerchief tied under her chin.
+    paintKerchief(p);
+}
+
+// The kerchief over her hair, tied under her chin.
+void paintKerchief(QPainter& p)
+{
     QPainterPath kerchief;
     kerchief.moveTo(64, 140);
     kerchief.cubicTo(56, 90, 76, 70, 100, 70);
@@ -277,7 +302,8 @@ QImage paintDoctorFigure(Mood mood)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    paintDoctor(p, mood);
+    paintDoctorBody(p);
+    paintDoctorHead(p, doctorFace(), mood);
     return image;
 }
 
