@@ -65,28 +65,6 @@ QImage paintDialogBackground()
     return image;
 }
 
-QImage paintChapterSelectBackground()
-{
-    QImage image = dialogBackgroundImage();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont heading = latinSerifFont(22, FontSlant::Italic);
-    heading.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    paintGlowingText(painter, QRectF(0, 28, 300, 32), QStringLiteral("Chapter Select"), heading,
-                     QColor(255, 242, 248), QColor(255, 150, 200, 170), 4);
-    QLinearGradient line(70, 0, 230, 0);
-    line.setColorAt(0.0, QColor(255, 236, 244, 0));
-    line.setColorAt(0.5, QColor(255, 236, 244, 190));
-    line.setColorAt(1.0, QColor(255, 236, 244, 0));
-    painter.setPen(QPen(QBrush(line), 1));
-    painter.drawLine(QPointF(70, 64.5), QPointF(230, 64.5));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 236, 244, 220));
-    paintDiamond(painter, QPointF(150, 64.5), 2.5);
-    painter.end();
-    return image;
-}
-
 QImage paintOkButtonFace()
 {
     QImage image(281, 25, QImage::Format_ARGB32_Premultiplied);
@@ -201,12 +179,6 @@ const QImage& profileBackgroundImage()
 QPixmap titleArt() { return QPixmap::fromImage(titleArtImage()); }
 QPixmap dialogBackground() { return QPixmap::fromImage(dialogBackgroundImage()); }
 QPixmap profileBackground() { return QPixmap::fromImage(profileBackgroundImage()); }
-
-QPixmap chapterSelectBackground()
-{
-    static const QImage image = paintChapterSelectBackground();
-    return QPixmap::fromImage(image);
-}
 
 QPixmap okButtonFace()
 {

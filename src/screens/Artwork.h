@@ -12,16 +12,14 @@ namespace screens::Artwork {
 enum class MenuItem { NewGame, Continue, End, Version, Profile };
 enum class ItemLook { Normal, Highlighted };
 
-// 300 x 300: the title screen, with the title over an evening landscape.
+// 300 x 300: the title screen, with the title over an evening landscape;
+// the chapter select shows it too.
 QPixmap titleArt();
 // The picture of one title menu item, of the item's own size (menuItemSize).
 QPixmap menuItem(MenuItem item, ItemLook look);
 QSize menuItemSize(MenuItem item);
-// 300 x 300: the landscape of the title art, veiled, for the settings dialog
-// and the chapter select.
+// 300 x 300: the landscape of the title art, veiled, for the settings dialog.
 QPixmap dialogBackground();
-// 300 x 300: the dialog background with the heading of the chapter select.
-QPixmap chapterSelectBackground();
 // 281 x 25: the face of the settings dialog's OK button.
 QPixmap okButtonFace();
 // 400 x 500: the profile page.

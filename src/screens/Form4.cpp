@@ -23,7 +23,7 @@ Form4::Form4(QWidget* parent)
     : QDialog(parent, screens::windowFlags(screens::WindowKind::CaptionlessDialog))
 {
     screens::setUpWindow(this, 300, 300);
-    m_background = screens::Artwork::chapterSelectBackground();
+    m_background = screens::Artwork::titleArt();
 
     const QString captions[6] = {QStringLiteral("Chapter 1"), QStringLiteral("Chapter 2"),
                                  QStringLiteral("Chapter 3"), QStringLiteral("Chapter 4"),
