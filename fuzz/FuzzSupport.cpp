@@ -58,6 +58,8 @@ void initialize()
     const QString home = scratchFolder();
     QDir(home).mkpath(QStringLiteral("config"));
     QDir(home).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     setIfUnset("SDL_AUDIODRIVER", "dummy");

@@ -65,6 +65,16 @@ void checkRoundTrip(const QStringList& keys)
 
 } // namespace
 
+// A value in QSettings' binary form ("@Variant(...)") makes Qt reserve room
+// for as many elements as a corrupt count says, gigabytes at a time; when
+// the reservation fails Qt leaves the value empty and goes on, and so must
+// the sanitizer's allocator, or every such file would count as a crash.
+// (tools/fuzz.sh lifts libFuzzer's own malloc limit for this target.)
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::initialize();

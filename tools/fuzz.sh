@@ -44,13 +44,16 @@ run_one() {
   local exe="$out/${name}_fuzzer"
   local corpus="$out/corpus/$name" artifacts="$out/artifacts/$name/" log="$out/logs/$name.log"
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
-  local dict=()
-  [ -f "fuzz/dict/$name.dict" ] && dict=("-dict=fuzz/dict/$name.dict")
+  local extra=()
+  [ -f "fuzz/dict/$name.dict" ] && extra+=("-dict=fuzz/dict/$name.dict")
+  # Qt's settings reader asks for gigabytes when a binary value lies about
+  # its length, and copes when it gets nothing (see settings_fuzzer.cpp).
+  [ "$name" = settings ] && extra+=("-malloc_limit_mb=1048576")
   # The outer timeout only guards against a fuzzer that never starts its
   # clock; -max_total_time is what ends a normal run.
   timeout --kill-after=30 $((seconds + 300)) "$exe" -max_total_time="$seconds" -timeout=30 \
     -rss_limit_mb=3072 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts" \
-    "${dict[@]}" "$corpus" "$out/seeds/$name" >"$log" 2>&1
+    "${extra[@]}" "$corpus" "$out/seeds/$name" >"$log" 2>&1
 }
 
 declare -A pids=()

@@ -18,6 +18,14 @@
 
 #include <cmath>
 
+// Qt answers an allocation it cannot get by leaving the container empty (a
+// settings case asks it for 128 GB). Under AddressSanitizer such a request
+// must also return null rather than end the tests. Unused elsewhere.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 namespace edges_test {
 
 // Presses OK of a name or settings dialog from the event loop as it shows.
