@@ -1,7 +1,9 @@
 // DrawEffect speed, each case reported as a ratio ("x_memcpy") to a memcpy
-// of a 600 x 400 RGB32 image measured in the same process.
+// of a 600 x 400 RGB32 image timed around it in the same process.
 
 #include "effects/DrawEffect.h"
+#include "effects/PixelFormulas.h"
+#include "memcpy_baseline.h"
 #include "platform/Picture.h"
 #include "platform/raster/Gdi.h"
 
@@ -9,47 +11,18 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <vector>
 
 using namespace gdi;
 
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 400;
+constexpr int kWidth = benchsupport::kSceneWidth;
+constexpr int kHeight = benchsupport::kSceneHeight;
 constexpr COLORREF kKey = RGB(255, 0, 128);
-using Clock = std::chrono::steady_clock;
-
-// Nanoseconds for one memcpy of the image: the median of batches taken
-// after a warm-up, so that page faults and a cold clock do not flatter the
-// ratios.
-double memcpyNanoseconds()
-{
-    static const double ns = [] {
-        std::vector<uint32_t> from(size_t(kWidth) * kHeight, 0x00123456);
-        std::vector<uint32_t> to(from.size());
-        std::vector<double> batches;
-        for (int i = 0; i < 500; ++i) {
-            std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
-            benchmark::ClobberMemory();
-        }
-        for (int b = 0; b < 31; ++b) {
-            const auto start = Clock::now();
-            for (int i = 0; i < 50; ++i) {
-                std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
-                benchmark::ClobberMemory();
-            }
-            batches.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count() / 50);
-        }
-        std::sort(batches.begin(), batches.end());
-        return batches[batches.size() / 2];
-    }();
-    return ns;
-}
 
 // A scene-like picture: key-coloured background around an oval figure of
 // varied colours with a key-coloured spot inside.
@@ -77,18 +50,9 @@ HDC makeContext(const QImage& image)
     return dc;
 }
 
-// Times the body per iteration and reports it against the memcpy.
 void run(benchmark::State& state, const std::function<void()>& body)
 {
-    const double base = memcpyNanoseconds();
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        body();
-        benchmark::ClobberMemory();
-        total += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    }
-    state.counters["x_memcpy"] = total / double(state.iterations()) / base;
+    benchsupport::measure(state, body);
 }
 
 void setUpState()
@@ -169,6 +133,45 @@ void BM_BlendPictureMasked(benchmark::State& state)
 }
 BENCHMARK(BM_BlendPictureMasked)->Arg(-1)->Arg(0)->ArgName("plain");
 
+// The byte formulas alone, on the 24-bit rows of a 600 x 400 region of
+// random bytes. The monotone case copies the random rows back in before
+// every run (three quarters of a memcpy), as its own results would
+// otherwise be its next input.
+std::vector<uint8_t> sceneBytes()
+{
+    std::mt19937 random(7);
+    std::vector<uint8_t> bytes(size_t(kWidth) * kHeight * 3);
+    for (uint8_t& b : bytes)
+        b = uint8_t(random());
+    return bytes;
+}
+
+void BM_MonotoneBytes(benchmark::State& state)
+{
+    const std::vector<uint8_t> original = sceneBytes();
+    std::vector<uint8_t> bytes = original;
+    run(state, [&] {
+        std::memcpy(bytes.data(), original.data(), bytes.size());
+        DrawEffect::detail::monotoneBytes(bytes, {200, 100, 50});
+    });
+}
+BENCHMARK(BM_MonotoneBytes);
+
+void BM_HalfTintBytes(benchmark::State& state)
+{
+    std::vector<uint8_t> bytes = sceneBytes();
+    run(state, [&] { DrawEffect::detail::halfTintBytes(bytes, {200, 100, 50}); });
+}
+BENCHMARK(BM_HalfTintBytes);
+
+void BM_MixBytes(benchmark::State& state)
+{
+    std::vector<uint8_t> target = sceneBytes();
+    const std::vector<uint8_t> source = sceneBytes();
+    run(state, [&] { DrawEffect::detail::mixBytes(target, source, 128); });
+}
+BENCHMARK(BM_MixBytes);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,7 +182,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    memcpyNanoseconds();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

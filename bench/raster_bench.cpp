@@ -1,54 +1,23 @@
-// Block transfers of a whole 600 x 400 scene against a plain memcpy of the
-// same pixel bytes. Each transfer reports its time as a multiple of the
-// memcpy, measured in the same process, in the counter "x_memcpy".
+// Raster operations on a whole 600 x 400 scene against a plain memcpy of the
+// same pixel bytes. Each case reports its time as a multiple of the memcpy,
+// timed around it in the same process, in the counter "x_memcpy".
+#include "memcpy_baseline.h"
 #include "platform/raster/Gdi.h"
 
+#include <QImage>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <vector>
 
 using namespace gdi;
+using benchsupport::kSceneBytes;
+using benchsupport::measure;
 
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 400;
-constexpr size_t kBytes = size_t(kWidth) * kHeight * 4;
-
-using Clock = std::chrono::steady_clock;
-
-double nsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-}
-
-// The mean time of BM_Memcpy, which runs first; 0 until it has run.
-double g_memcpyMeanNs = 0;
-
-// The memcpy time the ratios use: BM_Memcpy's own, or, when a filter left
-// it out, the fastest of several batches measured here.
-double memcpyNs()
-{
-    if (g_memcpyMeanNs > 0)
-        return g_memcpyMeanNs;
-    static const double ns = [] {
-        std::vector<uint8_t> from(kBytes, 7), to(kBytes, 0);
-        double best = 1e18;
-        for (int batch = 0; batch < 20; ++batch) {
-            const auto start = Clock::now();
-            for (int i = 0; i < 20; ++i) {
-                std::memcpy(to.data(), from.data(), kBytes);
-                benchmark::ClobberMemory();
-            }
-            best = std::min(best, nsSince(start) / 20);
-        }
-        return best;
-    }();
-    return ns;
-}
+constexpr int kWidth = benchsupport::kSceneWidth;
+constexpr int kHeight = benchsupport::kSceneHeight;
+constexpr COLORREF kKey = RGB(255, 0, 128);
 
 HDC sceneDc(COLORREF fill)
 {
@@ -58,40 +27,51 @@ HDC sceneDc(COLORREF fill)
     return dc;
 }
 
-// Runs `body` once per iteration and reports its mean time against memcpy.
-template <typename Body>
-void measure(benchmark::State& state, Body body)
+// A scene of varied colours with key-coloured stripes.
+HDC patternedDc()
 {
-    const double baseline = memcpyNs();
-    double total = 0;
-    int64_t runs = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        body();
-        benchmark::ClobberMemory();
-        total += nsSince(start);
-        ++runs;
+    HDC dc = sceneDc(0);
+    QImage& image = dc->bitmap->image();
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x)
+            row[x] = (x / 16 + y / 16) % 3 == 0 ? qRgb(255, 0, 128) : qRgb(x % 251, y % 241, (x + y) % 239);
     }
-    state.counters["x_memcpy"] = runs ? total / double(runs) / baseline : 0;
-    state.SetBytesProcessed(runs * int64_t(kBytes));
+    return dc;
+}
+
+HDC monoDc(bool striped)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, CreateBitmap(kWidth, kHeight, 1, 1, nullptr));
+    auto& bits = dc->bitmap->bits();
+    if (striped) {
+        for (size_t i = 0; i < bits.size(); ++i)
+            bits[i] = (i / 7) % 2;
+    }
+    return dc;
+}
+
+BITMAPINFO sceneHeader()
+{
+    BITMAPINFO info;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = kHeight;
+    return info;
+}
+
+HDC dibDc(void** bits)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    const BITMAPINFO info = sceneHeader();
+    SelectObject(dc, CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0));
+    return dc;
 }
 
 void BM_Memcpy(benchmark::State& state)
 {
-    std::vector<uint8_t> from(kBytes, 7), to(kBytes, 0);
-    double total = 0;
-    int64_t runs = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        std::memcpy(to.data(), from.data(), kBytes);
-        benchmark::ClobberMemory();
-        total += nsSince(start);
-        ++runs;
-    }
-    if (runs)
-        g_memcpyMeanNs = total / double(runs);
-    state.counters["x_memcpy"] = 1;
-    state.SetBytesProcessed(runs * int64_t(kBytes));
+    std::vector<uint8_t> from(kSceneBytes, 7), to(kSceneBytes, 0);
+    measure(state, [&] { std::memcpy(to.data(), from.data(), kSceneBytes); });
 }
 BENCHMARK(BM_Memcpy);
 
@@ -109,11 +89,7 @@ void BM_MaskedAndThenOr(benchmark::State& state)
     // clears the figure's pixels, then the picture is laid into them.
     HDC target = sceneDc(RGB(0, 0, 255));
     HDC picture = sceneDc(RGB(255, 0, 0));
-    HDC mask = CreateCompatibleDC(nullptr);
-    SelectObject(mask, CreateBitmap(kWidth, kHeight, 1, 1, nullptr));
-    auto& bits = mask->bitmap->bits();
-    for (size_t i = 0; i < bits.size(); ++i)
-        bits[i] = (i / 7) % 2;
+    HDC mask = monoDc(true);
     SetBkColor(target, RGB(255, 255, 255));
     SetTextColor(target, RGB(0, 0, 0));
     measure(state, [&] {
@@ -126,8 +102,7 @@ BENCHMARK(BM_MaskedAndThenOr);
 void BM_MaskAndOnly(benchmark::State& state)
 {
     HDC target = sceneDc(RGB(0, 0, 255));
-    HDC mask = CreateCompatibleDC(nullptr);
-    SelectObject(mask, CreateBitmap(kWidth, kHeight, 1, 1, nullptr));
+    HDC mask = monoDc(false);
     measure(state, [&] { BitBlt(target, 0, 0, kWidth, kHeight, mask, 0, 0, SRCAND); });
 }
 BENCHMARK(BM_MaskAndOnly);
@@ -150,13 +125,150 @@ BENCHMARK(BM_StretchMirrored);
 
 void BM_ColorToMonoMask(benchmark::State& state)
 {
-    HDC src = sceneDc(RGB(255, 0, 128));
-    SetBkColor(src, RGB(255, 0, 128));
-    HDC mask = CreateCompatibleDC(nullptr);
-    SelectObject(mask, CreateBitmap(kWidth, kHeight, 1, 1, nullptr));
+    HDC src = patternedDc();
+    SetBkColor(src, kKey);
+    HDC mask = monoDc(false);
     measure(state, [&] { BitBlt(mask, 0, 0, kWidth, kHeight, src, 0, 0, SRCCOPY); });
 }
 BENCHMARK(BM_ColorToMonoMask);
+
+// Monochrome to colour with the raster operation of the argument.
+void BM_MonoToColor(benchmark::State& state)
+{
+    const auto rop = DWORD(state.range(0));
+    HDC target = sceneDc(RGB(0, 0, 255));
+    HDC mask = monoDc(true);
+    SetBkColor(target, RGB(255, 0, 128));
+    SetTextColor(target, RGB(0, 0, 0));
+    measure(state, [&] { BitBlt(target, 0, 0, kWidth, kHeight, mask, 0, 0, rop); });
+}
+BENCHMARK(BM_MonoToColor)->Arg(SRCCOPY)->Arg(SRCPAINT)->ArgName("rop");
+
+void BM_MonoToMonoAnd(benchmark::State& state)
+{
+    HDC target = monoDc(true);
+    HDC source = monoDc(true);
+    measure(state, [&] { BitBlt(target, 0, 0, kWidth, kHeight, source, 0, 0, SRCAND); });
+}
+BENCHMARK(BM_MonoToMonoAnd);
+
+void BM_NewColorBitmap(benchmark::State& state)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    measure(state, [&] {
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, kWidth, kHeight);
+        benchmark::DoNotOptimize(bitmap.get());
+        DeleteObject(bitmap);
+    });
+}
+BENCHMARK(BM_NewColorBitmap);
+
+void BM_CreateDIBSection(benchmark::State& state)
+{
+    const BITMAPINFO info = sceneHeader();
+    measure(state, [&] {
+        void* bits = nullptr;
+        HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        benchmark::DoNotOptimize(bits);
+        DeleteObject(dib);
+    });
+}
+BENCHMARK(BM_CreateDIBSection);
+
+void BM_BitBltColorToDib(benchmark::State& state)
+{
+    void* bits = nullptr;
+    HDC dib = dibDc(&bits);
+    HDC src = patternedDc();
+    measure(state, [&] { BitBlt(dib, 0, 0, kWidth, kHeight, src, 0, 0, SRCCOPY); });
+}
+BENCHMARK(BM_BitBltColorToDib);
+
+void BM_BitBltMonoToDibAnd(benchmark::State& state)
+{
+    void* bits = nullptr;
+    HDC dib = dibDc(&bits);
+    HDC mask = monoDc(true);
+    SetBkColor(dib, RGB(0, 0, 0));
+    SetTextColor(dib, RGB(255, 255, 255));
+    measure(state, [&] { BitBlt(dib, 0, 0, kWidth, kHeight, mask, 0, 0, SRCAND); });
+}
+BENCHMARK(BM_BitBltMonoToDibAnd);
+
+void BM_BitBltDibToColorPaint(benchmark::State& state)
+{
+    void* bits = nullptr;
+    HDC dib = dibDc(&bits);
+    HDC target = patternedDc();
+    measure(state, [&] { BitBlt(target, 0, 0, kWidth, kHeight, dib, 0, 0, SRCPAINT); });
+}
+BENCHMARK(BM_BitBltDibToColorPaint);
+
+void BM_GetDIBits(benchmark::State& state)
+{
+    HDC src = patternedDc();
+    BITMAPINFO info = sceneHeader();
+    std::vector<uint8_t> rows(size_t(dibRowBytes(kWidth)) * kHeight);
+    measure(state, [&] { GetDIBits(src, src->bitmap, 0, kHeight, rows.data(), &info, DIB_RGB_COLORS); });
+}
+BENCHMARK(BM_GetDIBits);
+
+void BM_SetDIBits(benchmark::State& state)
+{
+    HDC dst = sceneDc(0);
+    const BITMAPINFO info = sceneHeader();
+    std::vector<uint8_t> rows(size_t(dibRowBytes(kWidth)) * kHeight, 77);
+    measure(state, [&] { SetDIBits(dst, dst->bitmap, 0, kHeight, rows.data(), &info, DIB_RGB_COLORS); });
+}
+BENCHMARK(BM_SetDIBits);
+
+void BM_ExtFloodFillWhole(benchmark::State& state)
+{
+    // A region of one colour with a few islands, filled from a corner and
+    // back, as the border mask fills its key-coloured area.
+    HDC dc = sceneDc(RGB(0, 0, 0));
+    for (int y = 50; y < kHeight; y += 100)
+        for (int x = 50; x < kWidth; x += 100)
+            SetPixelV(dc, x, y, RGB(255, 255, 255));
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+    measure(state, [&] {
+        SelectObject(dc, red);
+        ExtFloodFill(dc, 0, 0, RGB(0, 0, 0), FLOODFILLSURFACE);
+        SelectObject(dc, black);
+        ExtFloodFill(dc, 0, 0, RGB(255, 0, 0), FLOODFILLSURFACE);
+    });
+    state.counters["x_memcpy"] /= 2; // one fill
+}
+BENCHMARK(BM_ExtFloodFillWhole);
+
+void BM_CreateIconIndirect(benchmark::State& state)
+{
+    HDC color = patternedDc();
+    HDC mask = monoDc(true);
+    ICONINFO info;
+    info.hbmMask = mask->bitmap;
+    info.hbmColor = color->bitmap;
+    measure(state, [&] {
+        HICON icon = CreateIconIndirect(&info);
+        benchmark::DoNotOptimize(icon.get());
+        DestroyIcon(icon);
+    });
+}
+BENCHMARK(BM_CreateIconIndirect);
+
+void BM_DrawStateDisabledIcon(benchmark::State& state)
+{
+    HDC color = patternedDc();
+    HDC mask = monoDc(true);
+    ICONINFO info;
+    info.hbmMask = mask->bitmap;
+    info.hbmColor = color->bitmap;
+    HICON icon = CreateIconIndirect(&info);
+    HDC target = patternedDc();
+    measure(state, [&] { DrawStateA(target, nullptr, icon, 0, 0, 0, 0, DST_ICON | DSS_DISABLED); });
+}
+BENCHMARK(BM_DrawStateDisabledIcon);
 
 } // namespace
 
