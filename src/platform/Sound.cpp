@@ -97,6 +97,7 @@ private:
     bool tryOpen();
     ChunkPtr loadFile(const QString& name, const QString& resolved);
     Mix_Chunk* beep();
+    int64_t durationFrames(const Mix_Chunk* chunk) const;
     int durationMs(const Mix_Chunk* chunk) const;
     void waitUntilEnded(int durationMs) const;
     bool playWithoutDevice(const QString& resolved, unsigned flags);
@@ -188,8 +189,18 @@ ChunkPtr SoundPlayer::loadFile(const QString& name, const QString& resolved)
     }
     const QByteArray data = file.readAll();
     ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1));
-    if (!chunk)
+    if (!chunk) {
         warn(QStringLiteral("not a wave file that can be decoded (%1)").arg(QString::fromUtf8(Mix_GetError())));
+        return nullptr;
+    }
+    // A header that promises samples the file does not hold (or a rate that
+    // converts them to nothing) decodes to less than one frame, which the
+    // mixer refuses to start; the default sound stands in, as for any file
+    // that cannot be played.
+    if (durationFrames(chunk.get()) == 0) {
+        warn(QStringLiteral("it holds no whole sample frame"));
+        return nullptr;
+    }
     return chunk;
 }
 
@@ -200,6 +211,17 @@ Mix_Chunk* SoundPlayer::beep()
         m_beep.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1));
     }
     return m_beep.get();
+}
+
+int64_t SoundPlayer::durationFrames(const Mix_Chunk* chunk) const
+{
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (!chunk || Mix_QuerySpec(&rate, &format, &channels) == 0 || channels <= 0)
+        return 0;
+    const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    return frameBytes > 0 ? int64_t(chunk->alen) / frameBytes : 0;
 }
 
 int SoundPlayer::durationMs(const Mix_Chunk* chunk) const
