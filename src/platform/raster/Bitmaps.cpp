@@ -29,7 +29,7 @@ Bitmap::Bitmap(Kind kind, int width, int height) : m_kind(kind), m_width(0), m_h
     if (!sizeAllowed(width, height))
         return;
     if (kind == Kind::Color) {
-        m_image = QImage(width, height, QImage::Format_RGB32);
+        m_image = detail::pixelImage(width, height, QImage::Format_RGB32);
         if (m_image.isNull()) {
             std::fprintf(stderr, "arnelia: warning: no memory for a %d x %d bitmap\n", width, height);
             return;

@@ -11,6 +11,8 @@
 // Colours are COLORREF values: red in the low byte, then green, then blue.
 // All coordinates are pixels; rectangles are right- and bottom-exclusive.
 
+#include "platform/raster/PixelMemory.h"
+
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -49,7 +51,7 @@ using HDC = std::shared_ptr<DeviceContext>;
 
 // A colour bitmap keeps its pixels in a QImage of Format_RGB32 (so that the
 // widgets can show it and text can be drawn into it); a monochrome bitmap
-// keeps one byte per pixel, 0 or 1.
+// keeps one byte per pixel, 0 or 1. A new bitmap is black (all 0).
 class Bitmap {
 public:
     enum class Kind { Color, Mono };
@@ -64,8 +66,8 @@ public:
 
     QImage& image() { return m_image; }             // colour only
     const QImage& image() const { return m_image; }
-    std::vector<uint8_t>& bits() { return m_bits; } // mono only, row-major
-    const std::vector<uint8_t>& bits() const { return m_bits; }
+    detail::PixelBytes& bits() { return m_bits; } // mono only, row-major
+    const detail::PixelBytes& bits() const { return m_bits; }
 
     // Out-of-range reads give black (0); out-of-range writes do nothing.
     COLORREF pixel(int x, int y) const;
@@ -90,8 +92,8 @@ private:
     int m_width;
     int m_height;
     QImage m_image;
-    std::vector<uint8_t> m_bits;
-    std::vector<uint8_t> m_dib;
+    detail::PixelBytes m_bits;
+    detail::PixelBytes m_dib;
     int m_dibStride = 0;
     bool m_dibTopDown = false;
 };
