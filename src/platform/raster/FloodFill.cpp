@@ -29,13 +29,14 @@ public:
         : m_bitmap(bitmap), m_mono(bitmap.kind() == Bitmap::Kind::Mono), m_border(type == FLOODFILLBORDER),
           m_key(m_mono ? monoFromColor(color) : toQRgb(color) & kColorBits),
           m_paint(m_mono ? monoFromColor(brush) : toQRgb(brush)),
-          m_done(size_t(bitmap.width()) * size_t(bitmap.height()), 0)
+          m_trackPainted(((m_mono ? m_paint : m_paint & kColorBits) == m_key) != m_border),
+          m_done(m_trackPainted ? size_t(bitmap.width()) * size_t(bitmap.height()) : 0, 0)
     {
     }
 
     bool matches(int x, int y) const
     {
-        if (m_done[index(x, y)])
+        if (m_trackPainted && m_done[index(x, y)])
             return false;
         const uint32_t value = m_mono ? monoRow(m_bitmap, y)[x] : colorRow(m_bitmap, y)[x] & kColorBits;
         return (value == m_key) != m_border;
@@ -43,7 +44,8 @@ public:
 
     void paint(int x, int y)
     {
-        m_done[index(x, y)] = 1;
+        if (m_trackPainted)
+            m_done[index(x, y)] = 1;
         if (m_mono)
             monoRow(m_bitmap, y)[x] = uint8_t(m_paint);
         else
@@ -60,6 +62,10 @@ private:
     uint32_t m_paint;
     // Painted pixels; a brush of the fill colour (or, filling to a border,
     // of any colour but the border's) would otherwise match again forever.
+    // Only kept for such a brush: a map the size of the bitmap for every
+    // call made the border mask, which fills from each border pixel in turn,
+    // take minutes on a long, thin picture.
+    bool m_trackPainted;
     std::vector<uint8_t> m_done;
 };
 
