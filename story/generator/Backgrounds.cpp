@@ -202,6 +202,7 @@ QImage paintBlizzard();
 QImage paintHut();
 QImage paintSummitBeforeDawn();
 QImage paintSpringVillage();
+QImage paintSummitMorning();
 
 std::vector<PictureSpec> backgrounds()
 {
@@ -215,6 +216,7 @@ std::vector<PictureSpec> backgrounds()
         {QStringLiteral("back07"), PictureFormat::Jpeg, paintHut},
         {QStringLiteral("back08"), PictureFormat::Jpeg, paintSummitBeforeDawn},
         {QStringLiteral("back09"), PictureFormat::Jpeg, paintSpringVillage},
+        {QStringLiteral("back10"), PictureFormat::Jpeg, paintSummitMorning},
     };
 }
 

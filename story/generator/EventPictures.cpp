@@ -179,32 +179,6 @@ QImage memoryOfMother()
     return image;
 }
 
-// One open Arnelia flower: five pale blue petals that glow at the heart.
-void arneliaFlower(QPainter& p, QPointF c, double size, double angle, int alpha)
-{
-    p.save();
-    p.translate(c);
-    p.rotate(angle);
-    glow(p, QPointF(), size * 2.6, QColor(170, 210, 255, alpha / 3));
-    for (int i = 0; i < 5; ++i) {
-        p.save();
-        p.rotate(i * 72);
-        QPainterPath petal;
-        petal.moveTo(0, 0);
-        petal.cubicTo(-size * 0.7, -size * 0.4, -size * 0.5, -size * 1.2, 0, -size * 1.3);
-        petal.cubicTo(size * 0.5, -size * 1.2, size * 0.7, -size * 0.4, 0, 0);
-        QLinearGradient g(0, 0, 0, -size * 1.3);
-        g.setColorAt(0.0, QColor(240, 250, 255, alpha));
-        g.setColorAt(1.0, QColor(120, 160, 235, alpha));
-        p.fillPath(petal, g);
-        p.restore();
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 240, 170, alpha));
-    p.drawEllipse(QPointF(), size * 0.25, size * 0.25);
-    p.restore();
-}
-
 // fibent02: the field of Arnelia opening in the first light.
 QImage flowerField()
 {

@@ -258,47 +258,74 @@ QImage paintHut()
     return image;
 }
 
-// The summit before dawn: the last stars, a sea of clouds below, and the
-// closed pale buds of the flower in the grass.
-QImage paintSummitBeforeDawn()
+// The summit of the white peak, above a sea of clouds: before dawn, with
+// the last stars and the flowers still closed, or in the morning sun with
+// the flowers open and shining.
+enum class Hour { BeforeDawn, Morning };
+
+void summitSky(QPainter& p, Rng& rng, Hour hour)
+{
+    if (hour == Hour::BeforeDawn) {
+        fillGradient(p, QRectF(0, 0, kSceneWidth, kSceneHeight),
+                     {{0.0, QColor(14, 18, 52)}, {0.35, QColor(40, 46, 104)}, {0.55, QColor(120, 110, 170)},
+                      {0.64, QColor(230, 170, 160)}, {0.7, QColor(250, 214, 180)}});
+        stars(p, rng, QRectF(0, 0, kSceneWidth, 160), 220);
+        glow(p, QPointF(400, 262), 300, QColor(255, 200, 170, 110));
+        return;
+    }
+    fillGradient(p, QRectF(0, 0, kSceneWidth, kSceneHeight),
+                 {{0.0, QColor(70, 120, 200)}, {0.4, QColor(150, 184, 230)}, {0.6, QColor(255, 226, 180)},
+                  {0.7, QColor(255, 240, 210)}});
+    glow(p, QPointF(420, 196), 320, QColor(255, 230, 170, 170));
+    glow(p, QPointF(420, 196), 30, QColor(255, 255, 240, 255));
+}
+
+QImage paintSummit(Hour hour)
 {
     Rng rng(108);
+    const bool morning = hour == Hour::Morning;
     QImage image = scene();
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        fillGradient(p, image.rect(), {{0.0, QColor(14, 18, 52)}, {0.35, QColor(40, 46, 104)}, {0.55, QColor(120, 110, 170)},
-                                       {0.64, QColor(230, 170, 160)}, {0.7, QColor(250, 214, 180)}});
-        stars(p, rng, QRectF(0, 0, kSceneWidth, 160), 220);
-        glow(p, QPointF(400, 262), 300, QColor(255, 200, 170, 110));
-        // The sea of clouds, its upper side lit pink.
+        summitSky(p, rng, hour);
+        // The sea of clouds, its upper side lit by the coming or risen sun.
+        const QColor body = morning ? QColor(220, 214, 226, 230) : QColor(110, 110, 160, 220);
+        const QColor lit = morning ? QColor(255, 246, 226, 240) : QColor(240, 200, 200, 230);
         for (int i = 0; i < 26; ++i)
-            cloud(p, rng, QRectF(rng.uniform(-100, 600), rng.uniform(250, 290), rng.uniform(120, 240), 40),
-                  QColor(110, 110, 160, 220), QColor(240, 200, 200, 230));
-        fillGradient(p, QRectF(0, 285, kSceneWidth, 115), {{0.0, QColor(110, 110, 160)}, {1.0, QColor(80, 80, 130)}});
+            cloud(p, rng, QRectF(rng.uniform(-100, 600), rng.uniform(250, 290), rng.uniform(120, 240), 40), body, lit);
+        fillGradient(p, QRectF(0, 285, kSceneWidth, 115), {{0.0, body}, {1.0, body.darker(125)}});
         // Far peaks rising out of the clouds.
-        snowPeak(p, rng, QPointF(110, 200), 80, 80, QColor(80, 76, 120), QColor(230, 200, 210), QColor(40, 40, 90, 80));
-        snowPeak(p, rng, QPointF(520, 214), 60, 66, QColor(80, 76, 120), QColor(230, 200, 210), QColor(40, 40, 90, 80));
-        // The summit's rock and grass in front, still in the night's shade.
-        const QPainterPath rock = ridgePath(rng, kSceneWidth, 330, 22, 1.2, 402);
+        const QColor rock = morning ? QColor(120, 120, 160) : QColor(80, 76, 120);
+        const QColor snow = morning ? QColor(255, 250, 244) : QColor(230, 200, 210);
+        snowPeak(p, rng, QPointF(110, 200), 80, 80, rock, snow, QColor(40, 40, 90, 80));
+        snowPeak(p, rng, QPointF(520, 214), 60, 66, rock, snow, QColor(40, 40, 90, 80));
+        // The summit's rock and grass in front.
+        const QPainterPath ridge = ridgePath(rng, kSceneWidth, 330, 22, 1.2, 402);
         QLinearGradient ground(0, 300, 0, 400);
-        ground.setColorAt(0.0, QColor(50, 50, 80));
-        ground.setColorAt(1.0, QColor(20, 20, 40));
-        p.fillPath(rock, ground);
-        // Closed buds, faintly blue.
+        ground.setColorAt(0.0, morning ? QColor(110, 100, 90) : QColor(50, 50, 80));
+        ground.setColorAt(1.0, morning ? QColor(60, 56, 60) : QColor(20, 20, 40));
+        p.fillPath(ridge, ground);
         for (int i = 0; i < 90; ++i) {
             const QPointF c(rng.uniform(0, 600), rng.uniform(345, 400));
             p.setPen(QPen(QColor(40, 70, 60), 1));
             p.drawLine(c, c + QPointF(0, 8));
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(150, 180, 230, 200));
-            p.drawEllipse(c, 2.0, 3.2);
+            if (morning) {
+                arneliaFlower(p, c, rng.uniform(4, 7), rng.uniform(0, 72), 230);
+            } else {
+                p.setBrush(QColor(150, 180, 230, 200));
+                p.drawEllipse(c, 2.0, 3.2);
+            }
         }
     }
     finishPainting(image, rng, -5);
     return image;
 }
+
+QImage paintSummitBeforeDawn() { return paintSummit(Hour::BeforeDawn); }
+QImage paintSummitMorning() { return paintSummit(Hour::Morning); }
 
 // The village in spring: green fields, blossoms, the white peak far off.
 QImage paintSpringVillage()

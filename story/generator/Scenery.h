@@ -66,6 +66,9 @@ void mist(QImage& image, Rng& rng, double topY, QColor colour, int strength);
 void lightShafts(QPainter& painter, QPointF from, double angle, double length, int count, QColor colour,
                  Rng& rng);
 
+// One open Arnelia flower: five pale blue petals that glow at the heart.
+void arneliaFlower(QPainter& painter, QPointF centre, double size, double angle, int alpha);
+
 // The last pass of every scene: brush strokes, a little softening, grain.
 void finishPainting(QImage& image, Rng& rng, double strokeAngle = -20);
 
