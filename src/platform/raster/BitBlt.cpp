@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace gdi {
 namespace detail {
@@ -78,6 +79,11 @@ void SpanWriter::writeRow(T* d, const T* s, int n) const
         combineRow<T>(m_op, m_table, d, s, n, m_patternColor, kColorBits, kOpaque);
     else
         combineRow<T>(m_op, m_table, d, s, n, m_patternMono, 1, 0);
+}
+
+void SpanWriter::writeColorRow(uint32_t* d, const void* srcRow, int n)
+{
+    writeColor(d, srcRow, n);
 }
 
 void SpanWriter::write(int x, int y, int n, const void* srcRow)
@@ -178,6 +184,87 @@ Bitmap copyRect(const Bitmap& b, const QRect& r)
     return copy;
 }
 
+namespace {
+
+// One transfer, clipped: the target's rectangle and where its pixels come
+// from.
+struct Transfer {
+    Bitmap& target;
+    const Bitmap* source; // null when the operation reads none
+    QRect area;
+    int srcX;
+    int srcY;
+    DWORD rop;
+};
+
+// The scene's whole-surface copies: one block of contiguous rows.
+bool copyWholeRows(const Transfer& t)
+{
+    const Bitmap* source = t.source;
+    const int n = t.area.width();
+    if (t.rop != SRCCOPY || !source || source->kind() != Bitmap::Kind::Color ||
+        t.target.kind() != Bitmap::Kind::Color || t.target.isDib() || source->isDib() || t.area.x() != 0 ||
+        t.srcX != 0 || n != t.target.width() || n != source->width() ||
+        t.target.image().bytesPerLine() != qsizetype(n) * 4 || source->image().bytesPerLine() != qsizetype(n) * 4)
+        return false;
+    std::memcpy(colorRow(t.target, t.area.y()), colorRow(*source, t.srcY), size_t(n) * 4 * size_t(t.area.height()));
+    return true;
+}
+
+// The general loop: every row through the writer, DIB sections copied into
+// their images around the whole transfer.
+void transferRows(const Transfer& t, SpanWriter& writer)
+{
+    const DibScope dibs(&t.target, t.source);
+    for (int row = 0; row < t.area.height(); ++row) {
+        const void* s = nullptr;
+        if (t.source && t.source->kind() == Bitmap::Kind::Color)
+            s = colorRow(*t.source, t.srcY + row) + t.srcX;
+        else if (t.source)
+            s = monoRow(*t.source, t.srcY + row) + t.srcX;
+        writer.write(t.area.x(), t.area.y() + row, t.area.width(), s);
+    }
+}
+
+// The same with DIB rows converted one at a time, through rows small enough
+// to stay in the cache between the conversion and the raster operation. A
+// colour copy into a DIB section converts straight into its rows.
+void transferDibRows(const Transfer& t, SpanWriter& writer)
+{
+    const int n = t.area.width();
+    const bool dibSource = t.source && t.source->isDib();
+    const bool dibTarget = t.target.isDib();
+    const bool straight = t.rop == SRCCOPY && t.source && t.source->kind() == Bitmap::Kind::Color;
+    std::vector<uint32_t> sourceRow(dibSource ? size_t(n) : 0);
+    std::vector<uint32_t> targetRow(dibTarget ? size_t(n) : 0);
+    for (int row = 0; row < t.area.height(); ++row) {
+        const void* s = nullptr;
+        if (dibSource) {
+            rows24ToColor(sourceRow.data(), t.source->dibRow(t.srcY + row) + 3 * size_t(t.srcX), n);
+            s = sourceRow.data();
+        } else if (t.source && t.source->kind() == Bitmap::Kind::Color) {
+            s = colorRow(*t.source, t.srcY + row) + t.srcX;
+        } else if (t.source) {
+            s = monoRow(*t.source, t.srcY + row) + t.srcX;
+        }
+        if (!dibTarget) {
+            writer.write(t.area.x(), t.area.y() + row, n, s);
+            continue;
+        }
+        uint8_t* rows = t.target.dibRow(t.area.y() + row) + 3 * size_t(t.area.x());
+        if (straight) {
+            colorToRows24(rows, static_cast<const uint32_t*>(s), n);
+            continue;
+        }
+        if (ropUsesDestination(t.rop))
+            rows24ToColor(targetRow.data(), rows, n);
+        writer.writeColorRow(targetRow.data(), s, n);
+        colorToRows24(rows, targetRow.data(), n);
+    }
+}
+
+} // namespace
+
 } // namespace detail
 
 using namespace detail;
@@ -195,39 +282,30 @@ BOOL BitBlt(const HDC& dst, int x, int y, int width, int height, const HDC& src,
     if (area.isEmpty())
         return 1;
 
-    const Bitmap* source = needSource ? src->bitmap.get() : nullptr;
-    DibScope dibs(&target, source);
-    int srcX = area.x() - x + sx;
-    int srcY = area.y() - y + sy;
+    Transfer transfer{target, needSource ? src->bitmap.get() : nullptr, area, area.x() - x + sx,
+                      area.y() - y + sy, rop};
     // A copy within one bitmap reads a snapshot, so overlapping rectangles
-    // come out as if the source had been lifted first.
+    // come out as if the source had been lifted first; within a DIB section
+    // its image is brought up to date around the whole copy.
+    std::optional<DibScope> wholeDib;
     Bitmap snapshot(Bitmap::Kind::Mono, 0, 0);
-    if (source == &target) {
-        snapshot = copyRect(target, QRect(srcX, srcY, area.width(), area.height()));
-        source = &snapshot;
-        srcX = 0;
-        srcY = 0;
+    if (transfer.source == &target) {
+        wholeDib.emplace(&target);
+        snapshot = copyRect(target, QRect(transfer.srcX, transfer.srcY, area.width(), area.height()));
+        transfer.source = &snapshot;
+        transfer.srcX = 0;
+        transfer.srcY = 0;
     }
 
-    // The scene's whole-surface copies: one block of contiguous rows.
-    if (rop == SRCCOPY && source->kind() == Bitmap::Kind::Color && target.kind() == Bitmap::Kind::Color &&
-        area.x() == 0 && srcX == 0 && area.width() == target.width() && area.width() == source->width() &&
-        target.image().bytesPerLine() == qsizetype(area.width()) * 4 &&
-        source->image().bytesPerLine() == qsizetype(area.width()) * 4) {
-        std::memcpy(colorRow(target, area.y()), colorRow(*source, srcY), size_t(area.width()) * 4 * area.height());
+    const bool fast = paths() == Paths::Fast;
+    if (fast && copyWholeRows(transfer))
         return 1;
-    }
     SpanWriter writer(*dst, needSource ? src.get() : nullptr, rop);
-    for (int row = 0; row < area.height(); ++row) {
-        const void* s = nullptr;
-        if (source) {
-            if (source->kind() == Bitmap::Kind::Color)
-                s = colorRow(*source, srcY + row) + srcX;
-            else
-                s = monoRow(*source, srcY + row) + srcX;
-        }
-        writer.write(area.x(), area.y() + row, area.width(), s);
-    }
+    const bool dibs = !wholeDib && (target.isDib() || (transfer.source && transfer.source->isDib()));
+    if (fast && dibs)
+        transferDibRows(transfer, writer);
+    else
+        transferRows(transfer, writer);
     return 1;
 }
 

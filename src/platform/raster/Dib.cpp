@@ -4,13 +4,17 @@
 // A DIB section hands its caller a pointer to rows that the caller may change
 // at any moment, while the transfers work on QImage rows. Rather than keep two
 // copies in step after every write, the 24-bit rows are the pixels of a DIB
-// bitmap between calls; each raster call copies them into the image on entry
-// (DibScope) and copies the image back when it has drawn. That costs one pass
-// over the bitmap per call, and only for DIB bitmaps, which only the effect
-// routines make.
+// bitmap between calls, and its image is scratch space. BitBlt converts each
+// row it reads from the rows into the image just before it uses it, and each
+// row it writes back just after, so the row stays in the cache between the
+// three steps and rows outside the transfer are not touched. The rarer calls
+// (stretching, flood fill, icons, text) copy the whole bitmap in on entry and
+// back when they have drawn (DibScope). Only the effect routines make DIB
+// sections.
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -41,6 +45,44 @@ int bitmapRowOf(const BITMAPINFOHEADER& h, int line)
     return h.biHeight < 0 ? line : absHeight(h) - 1 - line;
 }
 
+// The first n pixels of bitmap row y as 24-bit bytes into `out`; returns
+// the bytes written, none for a row the bitmap does not have.
+size_t readRow(const Bitmap& bitmap, int y, int n, uint8_t* out)
+{
+    if (y < 0 || y >= bitmap.height() || n <= 0)
+        return 0;
+    if (detail::paths() == detail::Paths::Fast && bitmap.kind() == Bitmap::Kind::Color) {
+        if (bitmap.isDib())
+            std::memcpy(out, bitmap.dibRow(y), size_t(n) * 3);
+        else
+            detail::colorToRows24(out, detail::colorRow(bitmap, y), n);
+        return size_t(n) * 3;
+    }
+    for (int x = 0; x < n; ++x) {
+        const COLORREF c = bitmap.pixel(x, y);
+        out[x * 3] = uint8_t(GetBValue(c));
+        out[x * 3 + 1] = uint8_t(GetGValue(c));
+        out[x * 3 + 2] = uint8_t(GetRValue(c));
+    }
+    return size_t(n) * 3;
+}
+
+// The first n pixels of bitmap row y from 24-bit bytes.
+void writeRow(Bitmap& bitmap, int y, int n, const uint8_t* in)
+{
+    if (y < 0 || y >= bitmap.height() || n <= 0)
+        return;
+    if (detail::paths() == detail::Paths::Fast && bitmap.kind() == Bitmap::Kind::Color) {
+        if (bitmap.isDib())
+            std::memcpy(bitmap.dibRow(y), in, size_t(n) * 3);
+        else
+            detail::rows24ToColor(detail::colorRow(bitmap, y), in, n);
+        return;
+    }
+    for (int x = 0; x < n; ++x)
+        bitmap.setPixel(x, y, RGB(in[x * 3 + 2], in[x * 3 + 1], in[x * 3]));
+}
+
 } // namespace
 
 uint8_t* Bitmap::dibPixel(int x, int y)
@@ -55,41 +97,39 @@ const uint8_t* Bitmap::dibPixel(int x, int y) const
     return m_dib.data() + size_t(row) * size_t(m_dibStride) + size_t(x) * 3;
 }
 
-void Bitmap::makeDib(bool topDown)
+void Bitmap::makeDib(bool topDown, DibContent content)
 {
     if (m_kind != Kind::Color)
         return;
     m_dibTopDown = topDown;
     m_dibStride = dibRowBytes(m_width);
     m_dib.assign(size_t(m_dibStride) * size_t(m_height), 0);
-    pushToDib();
+    if (content == DibContent::FromPixels)
+        pushToDib();
+}
+
+void Bitmap::pullFromDib(int y, int x, int n)
+{
+    if (isDib())
+        detail::rows24ToColor(reinterpret_cast<uint32_t*>(m_image.scanLine(y)) + x, dibPixel(x, y), n);
+}
+
+void Bitmap::pushToDib(int y, int x, int n)
+{
+    if (isDib())
+        detail::colorToRows24(dibPixel(x, y), reinterpret_cast<const uint32_t*>(m_image.constScanLine(y)) + x, n);
 }
 
 void Bitmap::pullFromDib()
 {
-    if (!isDib())
-        return;
-    for (int y = 0; y < m_height; ++y) {
-        auto* out = reinterpret_cast<uint32_t*>(m_image.scanLine(y));
-        const uint8_t* in = dibPixel(0, y);
-        for (int x = 0; x < m_width; ++x, in += 3)
-            out[x] = detail::kOpaque | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0];
-    }
+    for (int y = 0; isDib() && y < m_height; ++y)
+        pullFromDib(y, 0, m_width);
 }
 
 void Bitmap::pushToDib()
 {
-    if (!isDib())
-        return;
-    for (int y = 0; y < m_height; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(m_image.constScanLine(y));
-        uint8_t* out = dibPixel(0, y);
-        for (int x = 0; x < m_width; ++x, out += 3) {
-            out[0] = uint8_t(in[x]);
-            out[1] = uint8_t(in[x] >> 8);
-            out[2] = uint8_t(in[x] >> 16);
-        }
-    }
+    for (int y = 0; isDib() && y < m_height; ++y)
+        pushToDib(y, 0, m_width);
 }
 
 namespace detail {
@@ -122,7 +162,8 @@ HBITMAP CreateDIBSection(const HDC&, const BITMAPINFO* info, UINT usage, void** 
     auto bitmap = std::make_shared<Bitmap>(Bitmap::Kind::Color, int(h.biWidth), absHeight(h));
     if (bitmap->width() == 0)
         return nullptr;
-    bitmap->makeDib(h.biHeight < 0);
+    // A new bitmap is black, and so are rows of zeros.
+    bitmap->makeDib(h.biHeight < 0, Bitmap::DibContent::Black);
     if (bits)
         *bits = bitmap->dibBits();
     return bitmap;
@@ -154,14 +195,8 @@ int GetDIBits(const HDC&, const HBITMAP& bitmap, UINT start, UINT lines, void* b
     int copied = 0;
     for (int64_t line = start; line < int64_t(start) + lines && line < height; ++line, ++copied) {
         uint8_t* row = out + size_t(line - start) * stride;
-        std::memset(row, 0, stride);
-        const int y = bitmapRowOf(h, int(line));
-        for (int x = 0; x < width && x < bitmap->width(); ++x) {
-            const COLORREF c = bitmap->pixel(x, y);
-            row[x * 3] = uint8_t(GetBValue(c));
-            row[x * 3 + 1] = uint8_t(GetGValue(c));
-            row[x * 3 + 2] = uint8_t(GetRValue(c));
-        }
+        const size_t written = readRow(*bitmap, bitmapRowOf(h, int(line)), std::min(width, bitmap->width()), row);
+        std::memset(row + written, 0, stride - written);
     }
     return copied;
 }
@@ -177,12 +212,9 @@ int SetDIBits(const HDC&, const HBITMAP& bitmap, UINT start, UINT lines, const v
     const size_t stride = size_t(dibRowBytes(width));
     const auto* in = static_cast<const uint8_t*>(bits);
     int copied = 0;
-    for (int64_t line = start; line < int64_t(start) + lines && line < height; ++line, ++copied) {
-        const uint8_t* row = in + size_t(line - start) * stride;
-        const int y = bitmapRowOf(h, int(line));
-        for (int x = 0; x < width && x < bitmap->width(); ++x)
-            bitmap->setPixel(x, y, RGB(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]));
-    }
+    for (int64_t line = start; line < int64_t(start) + lines && line < height; ++line, ++copied)
+        writeRow(*bitmap, bitmapRowOf(h, int(line)), std::min(width, bitmap->width()),
+                 in + size_t(line - start) * stride);
     return copied;
 }
 

@@ -79,10 +79,20 @@ public:
     // current inside a raster call. pixel() and setPixel() use the rows.
     bool isDib() const { return m_dibStride != 0; }
     uint8_t* dibBits() { return m_dib.data(); }
+    const uint8_t* dibBits() const { return m_dib.data(); }
     int dibStride() const { return m_dibStride; }
-    void makeDib(bool topDown); // colour only; rows from the current pixels
-    void pullFromDib();         // rows -> image()
-    void pushToDib();           // image() -> rows
+    // The 24-bit row that shows bitmap row y (inside the bitmap).
+    uint8_t* dibRow(int y) { return dibPixel(0, y); }
+    const uint8_t* dibRow(int y) const { return dibPixel(0, y); }
+    enum class DibContent { FromPixels, Black };
+    // Colour only; the rows start from the current pixels, or as zeros when
+    // the caller knows the pixels are black.
+    void makeDib(bool topDown, DibContent content = DibContent::FromPixels);
+    void pullFromDib(); // rows -> image()
+    void pushToDib();   // image() -> rows
+    // The same for pixels x .. x + n - 1 of row y, all inside the bitmap.
+    void pullFromDib(int y, int x, int n);
+    void pushToDib(int y, int x, int n);
 
 private:
     uint8_t* dibPixel(int x, int y);

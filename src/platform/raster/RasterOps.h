@@ -15,6 +15,14 @@
 
 namespace gdi::detail {
 
+// Which implementation the transfers use: the fast paths, each keyed by
+// operation and format, or the general path alone, which every fast path
+// must agree with. Only the tests choose the general path, to compare.
+enum class Paths { Fast, GeneralOnly };
+inline Paths g_paths = Paths::Fast;
+inline Paths paths() { return g_paths; }
+inline void setPaths(Paths choice) { g_paths = choice; }
+
 enum class RasterOp {
     SrcCopy,
     SrcPaint,
@@ -36,6 +44,7 @@ constexpr uint8_t ropTable(DWORD rop) { return uint8_t((rop >> 16) & 0xFF); }
 // Whether the operation reads the source (or the brush).
 constexpr bool ropUsesSource(DWORD rop) { return ((ropTable(rop) >> 2) ^ ropTable(rop)) & 0x33; }
 constexpr bool ropUsesPattern(DWORD rop) { return ((ropTable(rop) >> 4) ^ ropTable(rop)) & 0x0F; }
+constexpr bool ropUsesDestination(DWORD rop) { return ((ropTable(rop) >> 1) ^ ropTable(rop)) & 0x55; }
 
 // The result of the truth table `table` on destination d, source s and
 // pattern p, bit by bit.
@@ -110,6 +119,9 @@ public:
     // n pixels at (x, y) of the destination from a row of source pixels in
     // the source's format (uint32_t for colour, uint8_t for monochrome).
     void write(int x, int y, int n, const void* srcRow);
+    // The same into n colour pixels at d, for a colour destination whose
+    // row lies elsewhere (a DIB row converted for the operation).
+    void writeColorRow(uint32_t* d, const void* srcRow, int n);
 
 private:
     template <typename T>
@@ -162,6 +174,11 @@ inline const uint8_t* monoRow(const Bitmap& b, int y)
 {
     return b.bits().data() + size_t(y) * size_t(b.width());
 }
+
+// n pixels of a 24-bit row (blue, green, red bytes) as RGB32 words, and
+// RGB32 words as a 24-bit row.
+void rows24ToColor(uint32_t* out, const uint8_t* in, int n);
+void colorToRows24(uint8_t* out, const uint32_t* in, int n);
 
 // A copy of rectangle r of b (already inside it), for transfers whose source
 // and destination are the same bitmap.

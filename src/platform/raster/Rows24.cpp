@@ -1,0 +1,139 @@
+// Conversions between 24-bit rows (blue, green, red bytes) and RGB32 pixels,
+// for DIB sections and GetDIBits/SetDIBits.
+//
+// The general loops go byte by byte; compilers vectorise three-byte strides
+// poorly, so on x86 byte shuffles move four (SSSE3) or eight (AVX2) pixels
+// at a time. Every variant must give the general loop's bytes.
+#include "platform/raster/RasterOps.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ARNELIA_X86 1
+#endif
+
+namespace gdi::detail {
+
+namespace {
+
+void fromRowGeneral(uint32_t* out, const uint8_t* in, int n)
+{
+    for (int x = 0; x < n; ++x, in += 3)
+        out[x] = kOpaque | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0];
+}
+
+void toRowGeneral(uint8_t* out, const uint32_t* in, int n)
+{
+    for (int x = 0; x < n; ++x, out += 3) {
+        out[0] = uint8_t(in[x]);
+        out[1] = uint8_t(in[x] >> 8);
+        out[2] = uint8_t(in[x] >> 16);
+    }
+}
+
+#ifdef ARNELIA_X86
+bool haveSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+bool haveAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Each step reads or writes 16 bytes for 12 of pixels, so it runs while
+// those 16 lie inside the row; the last pixels go the general way.
+__attribute__((target("ssse3"))) void fromRowSsse3(uint32_t* out, const uint8_t* in, int n)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(kOpaque));
+    int x = 0;
+    for (; 3 * int64_t(x) + 16 <= 3 * int64_t(n); x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * size_t(x)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_shuffle_epi8(v, spread), opaque));
+    }
+    fromRowGeneral(out + x, in + 3 * size_t(x), n - x);
+}
+
+// The four bytes after each step's twelve are written too, and put right
+// by the next step or by the general tail.
+__attribute__((target("ssse3"))) void toRowSsse3(uint8_t* out, const uint32_t* in, int n)
+{
+    const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    int x = 0;
+    for (; 3 * int64_t(x) + 16 <= 3 * int64_t(n); x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * size_t(x)), _mm_shuffle_epi8(v, pack));
+    }
+    toRowGeneral(out + 3 * size_t(x), in + x, n - x);
+}
+
+// Eight pixels a step: the 24 bytes are spread so that each 128-bit lane
+// holds the twelve of its four pixels, then shuffled as above.
+__attribute__((target("avx2"))) void fromRowAvx2(uint32_t* out, const uint8_t* in, int n)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4,
+                                            5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
+    int x = 0;
+    for (; 3 * int64_t(x) + 32 <= 3 * int64_t(n); x += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 3 * size_t(x)));
+        const __m256i spreadOut = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(v, lanes), spread);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(spreadOut, opaque));
+    }
+    fromRowSsse3(out + x, in + 3 * size_t(x), n - x);
+}
+
+// Each lane packs its four pixels into twelve bytes; the two runs are then
+// joined, and the eight bytes after them are put right by the next step.
+__attribute__((target("avx2"))) void toRowAvx2(uint8_t* out, const uint32_t* in, int n)
+{
+    const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6,
+                                          8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+    int x = 0;
+    for (; 3 * int64_t(x) + 32 <= 3 * int64_t(n); x += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, pack), join);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 3 * size_t(x)), packed);
+    }
+    toRowSsse3(out + 3 * size_t(x), in + x, n - x);
+}
+#endif
+
+} // namespace
+
+void rows24ToColor(uint32_t* out, const uint8_t* in, int n)
+{
+#ifdef ARNELIA_X86
+    if (paths() == Paths::Fast && haveAvx2()) {
+        fromRowAvx2(out, in, n);
+        return;
+    }
+    if (paths() == Paths::Fast && haveSsse3()) {
+        fromRowSsse3(out, in, n);
+        return;
+    }
+#endif
+    fromRowGeneral(out, in, n);
+}
+
+void colorToRows24(uint8_t* out, const uint32_t* in, int n)
+{
+#ifdef ARNELIA_X86
+    if (paths() == Paths::Fast && haveAvx2()) {
+        toRowAvx2(out, in, n);
+        return;
+    }
+    if (paths() == Paths::Fast && haveSsse3()) {
+        toRowSsse3(out, in, n);
+        return;
+    }
+#endif
+    toRowGeneral(out, in, n);
+}
+
+} // namespace gdi::detail

@@ -1,0 +1,144 @@
+// Every fast path of the raster layer against its general path, on seeded
+// random pixels biased toward 0 and 255: the same call on copies of the
+// same surfaces must leave the same pixels (and DIB bytes) either way.
+#include "random_pixels.h"
+#include "raster_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace gdi;
+using namespace rastertest;
+using gdi::detail::Paths;
+
+namespace {
+
+// Runs `call` on fresh copies of the surfaces under each choice of paths
+// and checks that both leave the same pixels on every surface.
+::testing::AssertionResult sameEitherWay(const std::vector<HDC>& surfaces,
+                                         const std::function<void(const std::vector<HDC>&)>& call)
+{
+    std::vector<std::vector<uint32_t>> results[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        const PathsGuard paths(pass == 0 ? Paths::GeneralOnly : Paths::Fast);
+        std::vector<HDC> copies;
+        for (const HDC& dc : surfaces)
+            copies.push_back(cloneSurface(dc));
+        call(copies);
+        for (const HDC& dc : copies)
+            results[pass].push_back(pixelsOf(dc));
+    }
+    for (size_t i = 0; i < surfaces.size(); ++i) {
+        if (results[0][i] == results[1][i])
+            continue;
+        size_t at = 0;
+        while (at < results[0][i].size() && results[0][i][at] == results[1][i][at])
+            ++at;
+        return ::testing::AssertionFailure() << "surface " << i << " differs first at value " << at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const Surface kSurfaces[] = {Surface::Color, Surface::Mono, Surface::DibBottomUp, Surface::DibTopDown};
+
+const DWORD kRops[] = {SRCCOPY,   SRCPAINT, SRCAND,    SRCINVERT,    NOTSRCCOPY, DSTINVERT, SRCERASE,
+                       MERGEPAINT, BLACKNESS, WHITENESS, DSTANDNOTSRC, 0x00F00021, 0x005A0049};
+
+TEST(FastPaths, RowConversionsMatchTheGeneralLoops)
+{
+    std::mt19937 rng(11);
+    for (int n = 0; n <= 70; ++n) {
+        for (int offset = 0; offset < 4; ++offset) {
+            SCOPED_TRACE(testing::Message() << n << " pixels at offset " << offset);
+            // Guard bytes around the row catch a write past either end.
+            std::vector<uint8_t> rows(size_t(n) * 3 + 40);
+            std::vector<uint32_t> pixels(size_t(n) + 20);
+            for (uint8_t& b : rows)
+                b = uint8_t(randomChannel(rng));
+            for (uint32_t& p : pixels)
+                p = uint32_t(rng());
+            std::vector<uint32_t> outPixels[2];
+            std::vector<uint8_t> outRows[2];
+            for (int pass = 0; pass < 2; ++pass) {
+                const PathsGuard paths(pass == 0 ? Paths::GeneralOnly : Paths::Fast);
+                outPixels[pass].assign(pixels.size(), 0x5A5A5A5Au);
+                outRows[pass].assign(rows.size(), 0xA5);
+                detail::rows24ToColor(outPixels[pass].data() + 4, rows.data() + offset, n);
+                detail::colorToRows24(outRows[pass].data() + 8 + offset, pixels.data() + 2, n);
+            }
+            ASSERT_EQ(outPixels[0], outPixels[1]);
+            ASSERT_EQ(outRows[0], outRows[1]);
+            for (int x = 0; x < n; ++x) {
+                const uint8_t* in = rows.data() + offset + 3 * x;
+                ASSERT_EQ(outPixels[1][size_t(4 + x)], 0xFF000000u | uint32_t(in[2]) << 16 | uint32_t(in[1]) << 8 | in[0]);
+            }
+        }
+    }
+}
+
+TEST(FastPaths, BitBltWithDibSectionsMatchesTheGeneralPath)
+{
+    std::mt19937 rng(20240601);
+    for (int round = 0; round < 300; ++round) {
+        const Surface targetKind = kSurfaces[rng() % 4];
+        const int sourceChoice = int(rng() % 5); // 4: the target itself
+        const DWORD rop = kRops[rng() % std::size(kRops)];
+        const int w = 1 + int(rng() % 40), h = 1 + int(rng() % 6);
+        SCOPED_TRACE(testing::Message() << "round " << round << " rop " << std::hex << rop);
+        HDC target = randomSurface(targetKind, w, h, rng, kKey, 3);
+        HDC source = sourceChoice == 4 ? target : randomSurface(kSurfaces[sourceChoice], w + 3, h + 1, rng, kKey, 3);
+        SetBkColor(target, rng() % 2 ? randomPixel(rng) : kWhite);
+        SetTextColor(target, rng() % 2 ? randomPixel(rng) : kBlack);
+        SetBkColor(source, rng() % 2 ? kKey : randomPixel(rng));
+        SelectObject(target, CreateSolidBrush(randomPixel(rng)));
+        const int x = int(rng() % 7) - 3, y = int(rng() % 3) - 1;
+        const int sx = int(rng() % 5) - 1, sy = int(rng() % 3) - 1;
+        const int bw = 1 + int(rng() % (w + 4)), bh = 1 + int(rng() % (h + 2));
+        const bool self = sourceChoice == 4;
+        EXPECT_TRUE(sameEitherWay(self ? std::vector<HDC>{target} : std::vector<HDC>{target, source},
+                                  [&](const std::vector<HDC>& dcs) {
+                                      BitBlt(dcs[0], x, y, bw, bh, self ? dcs[0] : dcs[1], sx, sy, rop);
+                                  }));
+    }
+}
+
+TEST(FastPaths, GetAndSetDIBitsMatchTheGeneralPath)
+{
+    std::mt19937 rng(77);
+    for (int round = 0; round < 200; ++round) {
+        const Surface kind = kSurfaces[rng() % 4];
+        const int w = 1 + int(rng() % 30), h = 1 + int(rng() % 6);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        HDC dc = randomSurface(kind, w, h, rng);
+        // Headers narrower, wider, shorter or taller than the bitmap, either
+        // way up, over some or all of their lines.
+        BITMAPINFO info;
+        info.bmiHeader.biWidth = std::max(1, w + int(rng() % 7) - 3);
+        const int lines = std::max(1, h + int(rng() % 5) - 2);
+        info.bmiHeader.biHeight = rng() % 3 == 0 ? -lines : lines;
+        const auto start = UINT(rng() % 3);
+        const auto count = UINT(rng() % unsigned(lines + 2));
+        const size_t bytes = size_t(dibRowBytes(info.bmiHeader.biWidth)) * size_t(lines + 2);
+
+        std::vector<uint8_t> read[2];
+        int readLines[2] = {};
+        for (int pass = 0; pass < 2; ++pass) {
+            const PathsGuard paths(pass == 0 ? Paths::GeneralOnly : Paths::Fast);
+            read[pass].assign(bytes, 0xEE);
+            BITMAPINFO asked = info;
+            readLines[pass] = GetDIBits(dc, dc->bitmap, start, count, read[pass].data(), &asked, DIB_RGB_COLORS);
+        }
+        ASSERT_EQ(readLines[0], readLines[1]);
+        ASSERT_EQ(read[0], read[1]);
+
+        std::vector<uint8_t> rows(bytes);
+        for (uint8_t& b : rows)
+            b = uint8_t(randomChannel(rng));
+        EXPECT_TRUE(sameEitherWay({dc}, [&](const std::vector<HDC>& dcs) {
+            SetDIBits(dcs[0], dcs[0]->bitmap, start, count, rows.data(), &info, DIB_RGB_COLORS);
+        }));
+    }
+}
+
+} // namespace
