@@ -12,6 +12,7 @@
 // message shows the next mark, and the roster stays inside its 21 entries.
 #include "FuzzSupport.h"
 
+#include "effects/DrawEffect.h"
 #include "platform/ClickLabel.h"
 #include "platform/DataPath.h"
 #include "platform/ScriptFile.h"
@@ -92,6 +93,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::initialize();
     platform::setProgramFolder(QStringLiteral(ARNELIA_FUZZ_DATA_DIR));
+    // The picture-effect state as the title menu sets it when the game starts.
+    DrawEffect::Mask_color = gdi::RGB(255, 0, 128);
+    DrawEffect::Plain_mask = -1;
     static ManualClock clock;
     static DialogCloser closer;
     qApp->installEventFilter(&closer);
