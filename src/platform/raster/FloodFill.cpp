@@ -1,10 +1,19 @@
 // Flood fill with the selected brush.
 //
-// A span fill with an explicit stack: a 600 x 400 region of one colour would
-// overflow the call stack if filled recursively. Each popped seed grows to
-// the whole run of fill pixels on its row; only the rows above and below
-// that run are searched for new seeds, so the fill spreads through
-// horizontal and vertical neighbours and never through a diagonal gap.
+// The general path is a span fill with an explicit stack: a 600 x 400
+// region of one colour would overflow the call stack if filled recursively.
+// Each popped seed grows to the whole run of fill pixels on its row; only
+// the rows above and below that run are searched for new seeds, so the fill
+// spreads through horizontal and vertical neighbours and never through a
+// diagonal gap. It keeps a map of the pixels it has painted, since a brush
+// may paint in a colour that still matches.
+//
+// The border mask fills most of a picture this way, so a surface fill whose
+// brush ends the match (painted pixels no longer have the fill colour) goes
+// a faster way: Heckbert's seed fill on the rows themselves. Each stacked
+// segment is a run already painted on one row together with the direction
+// of the row still to search; only the parts of the runs found there that
+// reach beyond the segment are searched back the other way.
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
 
@@ -80,6 +89,91 @@ void pushRuns(const FillArea& area, int left, int right, int y, std::vector<Seed
     }
 }
 
+// A segment of Heckbert's fill: pixels left..right of row y - dy are
+// painted, and row y is to be searched under them.
+struct Segment {
+    int y;
+    int left;
+    int right;
+    int dy;
+};
+
+// Colour pixels match by their colour bits, monochrome ones as they are.
+template <typename T>
+struct RowPixels {
+    T* (*row)(Bitmap&, int);
+    T mask;
+    T key;
+    T paint;
+    bool matches(T value) const { return T(value & mask) == key; }
+};
+
+uint32_t* colorRowOf(Bitmap& b, int y) { return colorRow(b, y); }
+uint8_t* monoRowOf(Bitmap& b, int y) { return monoRow(b, y); }
+
+template <typename T>
+void seedFill(Bitmap& bitmap, int seedX, int seedY, const RowPixels<T>& px)
+{
+    const int lastX = bitmap.width() - 1;
+    const int lastY = bitmap.height() - 1;
+    std::vector<Segment> stack;
+    auto push = [&](int y, int left, int right, int dy) {
+        if (y + dy >= 0 && y + dy <= lastY)
+            stack.push_back({y, left, right, dy});
+    };
+    push(seedY, seedX, seedX, 1);
+    push(seedY + 1, seedX, seedX, -1);
+    while (!stack.empty()) {
+        const Segment seg = stack.back();
+        stack.pop_back();
+        const int y = seg.y + seg.dy;
+        T* row = px.row(bitmap, y);
+        int x = seg.left;
+        while (x >= 0 && px.matches(row[x]))
+            row[x--] = px.paint;
+        // Nothing under the segment's left end: look for the first run
+        // further right.
+        bool skip = x == seg.left;
+        int left = x + 1;
+        if (!skip) {
+            if (left < seg.left)
+                push(y, left, seg.left - 1, -seg.dy); // spills out on the left
+            x = seg.left + 1;
+        }
+        do {
+            if (!skip) {
+                while (x <= lastX && px.matches(row[x]))
+                    row[x++] = px.paint;
+                push(y, left, x - 1, seg.dy);
+                if (x > seg.right + 1)
+                    push(y, seg.right + 1, x - 1, -seg.dy); // spills out on the right
+            }
+            skip = false;
+            for (++x; x <= seg.right && !px.matches(row[x]); ++x) {
+            }
+            left = x;
+        } while (x <= seg.right);
+    }
+}
+
+// The fast path when it applies: a surface fill whose paint no longer
+// matches. Returns false when the general path must fill.
+bool fillFast(Bitmap& bitmap, int x, int y, COLORREF color, COLORREF brush)
+{
+    if (bitmap.kind() == Bitmap::Kind::Mono) {
+        const RowPixels<uint8_t> px{monoRowOf, 1, monoFromColor(color), monoFromColor(brush)};
+        if (px.matches(px.paint))
+            return false;
+        seedFill(bitmap, x, y, px);
+        return true;
+    }
+    const RowPixels<uint32_t> px{colorRowOf, kColorBits, toQRgb(color) & kColorBits, toQRgb(brush)};
+    if (px.matches(px.paint))
+        return false;
+    seedFill(bitmap, x, y, px);
+    return true;
+}
+
 } // namespace
 
 BOOL ExtFloodFill(const HDC& hdc, int x, int y, COLORREF color, UINT type)
@@ -91,6 +185,16 @@ BOOL ExtFloodFill(const HDC& hdc, int x, int y, COLORREF color, UINT type)
         return 0;
     DibScope dibs(&bitmap);
     const COLORREF brush = hdc->brush ? hdc->brush->color() : RGB(255, 255, 255);
+    if (paths() == Paths::Fast && type == FLOODFILLSURFACE) {
+        const bool mono = bitmap.kind() == Bitmap::Kind::Mono;
+        const COLORREF start = bitmap.pixel(x, y);
+        const bool startMatches = mono ? monoFromColor(start) == monoFromColor(color)
+                                       : (start & kColorBits) == (color & kColorBits);
+        if (!startMatches)
+            return 0;
+        if (fillFast(bitmap, x, y, color, brush))
+            return 1;
+    }
     FillArea area(bitmap, color, type, brush);
     if (!area.matches(x, y))
         return 0;

@@ -141,4 +141,34 @@ TEST(FastPaths, GetAndSetDIBitsMatchTheGeneralPath)
     }
 }
 
+TEST(FastPaths, SurfaceFloodFillMatchesTheGeneralPath)
+{
+    std::mt19937 rng(4242);
+    // Few colours, so that regions wind, touch the edges and hold islands.
+    const COLORREF palette[] = {kBlack, kWhite, kKey, kRed};
+    for (int round = 0; round < 400; ++round) {
+        const Surface kind = kSurfaces[rng() % 4];
+        const int w = 1 + int(rng() % 24), h = 1 + int(rng() % 12);
+        const int colours = 2 + int(rng() % 3);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        HDC dc = randomSurface(kind, w, h, rng);
+        if (kind != Surface::Mono) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    SetPixelV(dc, x, y, palette[rng() % unsigned(colours)]);
+        }
+        const int x = int(rng() % unsigned(w)), y = int(rng() % unsigned(h));
+        // Mostly the colour under the start, sometimes another one.
+        const COLORREF color = rng() % 4 ? GetPixel(dc, x, y) : palette[rng() % 4];
+        const COLORREF brush = rng() % 5 ? palette[rng() % 4] : RGB(255, 0, 1);
+        SelectObject(dc, CreateSolidBrush(brush));
+        BOOL results[2] = {};
+        int pass = 0;
+        EXPECT_TRUE(sameEitherWay({dc}, [&](const std::vector<HDC>& dcs) {
+            results[pass++] = ExtFloodFill(dcs[0], x, y, color, FLOODFILLSURFACE);
+        }));
+        EXPECT_EQ(results[0], results[1]);
+    }
+}
+
 } // namespace
