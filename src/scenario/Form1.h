@@ -55,6 +55,9 @@ public:
     bool isUnloaded() const { return m_unloaded; }
     // True while AdvanceScript is running lines.
     bool isRunning() const { return m_running; }
+    // True while a chapter's script is open: from OpenChapter to the end of
+    // the script or the window's close.
+    bool isScriptOpen() const { return m_file.isOpen(); }
     // The chapter's script ("dat/f02") and the line read last from it, also
     // after the file has been closed; for warnings.
     stage::LineContext currentLine() const;

@@ -1,0 +1,253 @@
+#include "faults_fixture.h"
+
+#include "platform/DataPath.h"
+#include "platform/PictureSurface.h"
+#include "platform/Sound.h"
+#include "platform/Timer.h"
+#include "platform/raster/Cp932.h"
+#include "scenario/Form1.h"
+#include "state/GameState.h"
+#include "state/SettingsStore.h"
+#include "stage/SceneLayers.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace faults {
+
+// ---- PassProbe ----
+
+PassProbe::PassProbe(std::function<void(int)> onPass) : m_onPass(std::move(onPass))
+{
+    QCoreApplication::postEvent(this, new QEvent(eventType()));
+}
+
+PassProbe::~PassProbe() = default; // Qt drops the event still posted to it
+
+QEvent::Type PassProbe::eventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+bool PassProbe::event(QEvent* event)
+{
+    if (event->type() != eventType())
+        return QObject::event(event);
+    if (m_stopped)
+        return true;
+    // Posted first, so that a pump inside the call finds it and counts.
+    QCoreApplication::postEvent(this, new QEvent(eventType()));
+    m_onPass(++m_passes);
+    return true;
+}
+
+// ---- input as the window system gives it ----
+
+namespace {
+
+void postMouse(QWindow* window, QEvent::Type type, QPointF at, QPointF global, Qt::MouseButtons buttons)
+{
+    QCoreApplication::postEvent(window, new QMouseEvent(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier));
+}
+
+} // namespace
+
+void postClickAt(QWidget* window, QPoint at, ClickKind kind)
+{
+    QWindow* handle = window->window()->windowHandle();
+    if (!handle) {
+        ADD_FAILURE() << "no native window to click on";
+        return;
+    }
+    const QPointF local(at);
+    const QPointF global = window->window()->mapToGlobal(local);
+    postMouse(handle, QEvent::MouseButtonPress, local, global, Qt::LeftButton);
+    postMouse(handle, QEvent::MouseButtonRelease, local, global, Qt::NoButton);
+    if (kind == ClickKind::Double) {
+        postMouse(handle, QEvent::MouseButtonDblClick, local, global, Qt::LeftButton);
+        postMouse(handle, QEvent::MouseButtonRelease, local, global, Qt::NoButton);
+    }
+}
+
+void postClick(QWidget* target, ClickKind kind)
+{
+    QWidget* window = target->window();
+    postClickAt(window, target->mapTo(window, target->rect().center()), kind);
+}
+
+void postKey(QWidget* window, Qt::Key key, const QString& text)
+{
+    QWindow* handle = window->window()->windowHandle();
+    if (!handle) {
+        ADD_FAILURE() << "no native window for the key";
+        return;
+    }
+    QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+void sendKey(QWidget* window, Qt::Key key, const QString& text)
+{
+    QWindow* handle = window->window()->windowHandle();
+    if (!handle) {
+        ADD_FAILURE() << "no native window for the key";
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(handle, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(handle, &release);
+}
+
+bool closeByWindowSystem(QWidget* window)
+{
+    QWindow* handle = window->window()->windowHandle();
+    if (!handle) {
+        ADD_FAILURE() << "no native window to close";
+        return false;
+    }
+    return handle->close();
+}
+
+std::string describe(const Stored& stored)
+{
+    QStringList pairs;
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        pairs << it.key() + QLatin1Char('=') + it.value();
+    return pairs.isEmpty() ? std::string("(nothing stored)") : pairs.join(QStringLiteral(", ")).toStdString();
+}
+
+std::string strayWindows(const std::vector<const QWidget*>& owned)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList stray;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (std::find(owned.begin(), owned.end(), widget) == owned.end())
+            stray << QString::fromLatin1(widget->metaObject()->className());
+    }
+    return stray.join(QStringLiteral(", ")).toStdString();
+}
+
+std::vector<const QWidget*> windowsOf(Form1& game)
+{
+    stage::SceneLayers& scene = game.scene();
+    std::vector<const QWidget*> windows{&game, scene.back, scene.view, scene.work};
+    windows.insert(windows.end(), scene.chara.begin(), scene.chara.end());
+    return windows;
+}
+
+// ---- the fixture ----
+
+void FaultsTest::SetUp()
+{
+    ASSERT_TRUE(m_folder.isValid());
+    for (const char* sub : {"dat", "img", "snd"})
+        QDir(m_folder.path()).mkpath(QString::fromLatin1(sub));
+    platform::setProgramFolder(m_folder.path());
+    m_clock = std::make_unique<ManualClock>();
+    freshSettings();
+}
+
+void FaultsTest::TearDown()
+{
+    EXPECT_EQ(strayWindows(), "") << "windows left after the test";
+    m_clock.reset();
+    SettingsStore::setFilePath({});
+    m_settingsFolder.reset();
+    platform::shutdownSound();
+    platform::setProgramFolder({});
+}
+
+// The store saves every write at once with fdatasync; the hundreds of games
+// these tests play would spend most of their time waiting for the disk, so
+// the settings folder lies in memory where the system has such a folder.
+void FaultsTest::freshSettings()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    m_settingsFolder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/arnelia-faults-XXXXXX"));
+    ASSERT_TRUE(m_settingsFolder->isValid());
+    m_settingsFile = m_settingsFolder->filePath(QStringLiteral("arnelia/arnelia.ini"));
+    SettingsStore::setFilePath(m_settingsFile);
+    Module1::state = GameState{};
+}
+
+Stored FaultsTest::stored() const
+{
+    QSettings file(m_settingsFile, QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("setting"));
+    Stored result;
+    for (const QString& key : file.childKeys())
+        result.insert(key, file.value(key).toString());
+    return result;
+}
+
+void FaultsTest::writeChapter(int chapter, const QStringList& lines)
+{
+    QFile file(m_folder.filePath(QStringLiteral("dat/f%1").arg(chapter, 2, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString& line : lines)
+        file.write(platform::encodeCp932(line) + "\r\n");
+}
+
+void FaultsTest::writePicture(const QString& name, QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(m_folder.filePath(QStringLiteral("img/") + name), "BMP")) << name.toStdString();
+}
+
+void FaultsTest::writeShortSound(const QString& name)
+{
+    // 8-bit mono PCM at 22050 Hz: 64 frames, under 3 ms.
+    const QByteArray samples(64, char(0x80));
+    QByteArray wave("RIFF");
+    auto put = [&wave](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wave += char((value >> (8 * i)) & 0xFF);
+    };
+    put(uint32_t(36 + samples.size()), 4);
+    wave += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(22050, 4);
+    put(22050, 4);
+    put(1, 2);
+    put(8, 2);
+    wave += "data";
+    put(uint32_t(samples.size()), 4);
+    wave += samples;
+    QFile file(m_folder.filePath(QStringLiteral("snd/") + name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wave);
+}
+
+void FaultsTest::writeStory(const QMap<int, QStringList>& chapters)
+{
+    for (int chapter = 0; chapter <= 5; ++chapter)
+        writeChapter(chapter, chapters.value(chapter));
+}
+
+bool FaultsTest::anyTimerOn(const Form1& game) const
+{
+    for (const platform::Timer* timer : {game.tm_Start, game.tm_Next, game.tm_Wait, game.tm_Auto}) {
+        if (timer->isEnabled() || m_clock->isArmed(timer))
+            return true;
+    }
+    return false;
+}
+
+} // namespace faults
