@@ -295,6 +295,41 @@ bool sndPlaySoundA(const QByteArray& path, unsigned flags)
     return player().play(decodeCp932(path), flags);
 }
 
+bool canDecodeWave(const QString& path, QString* why)
+{
+    auto fail = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return fail(QStringLiteral("the file does not exist"));
+    if (info.isDir())
+        return fail(QStringLiteral("it is a folder, not a file"));
+    if (info.size() > kLargestSoundFile)
+        return fail(QStringLiteral("the file is too large for a sound"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    const QByteArray data = file.readAll();
+    // The mixer hands a RIFF WAVE file to this same decoder before it
+    // converts the samples for the device, so what decodes here plays there.
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1, &spec, &buffer,
+                        &length))
+        return fail(QString::fromUtf8(SDL_GetError()));
+    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    SDL_FreeWAV(buffer);
+    if (frameBytes == 0 || length < frameBytes)
+        return fail(QStringLiteral("it holds no whole sample frame"));
+    if (why)
+        why->clear();
+    return true;
+}
+
 bool soundPlaying()
 {
     return player().playing();

@@ -4,6 +4,7 @@
 // so a synchronous sound still lasts as long as the sound.
 
 #include <QByteArray>
+#include <QString>
 
 namespace platform {
 
@@ -21,5 +22,11 @@ bool soundPlaying();
 
 // Stops any sound and closes the device (at program end and in tests).
 void shutdownSound();
+
+// Whether the file at `path` (a local path, already resolved) is a wave file
+// that sndPlaySoundA would play rather than its default sound; when not,
+// `why` (if given) says what is wrong. Opens no audio device, so the story
+// checker can use it on a machine without sound.
+bool canDecodeWave(const QString& path, QString* why);
 
 } // namespace platform

@@ -1,0 +1,400 @@
+// The checks of one script line, one row of the command table for each
+// command character, as RunScriptLine reads them. Parsing goes through the
+// game's own helpers (parseInt16, argumentOf, splitMessage,
+// CharacterImageName, RosterIndexOf, pauseInterval) so that the checker and
+// the game cannot disagree about what a line means.
+
+#include "scenario/ScriptCheckChapter.h"
+
+#include "scenario/Intervals.h"
+#include "scenario/ScriptCheckFiles.h"
+#include "stage/MessageText.h"
+#include "stage/SceneLayers.h"
+#include "stage/ScriptArgument.h"
+#include "state/GameState.h"
+#include "state/Int16.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace scenario::check {
+namespace {
+
+constexpr int kRosterSize = int(std::tuple_size_v<decltype(GameState::Roster)>);
+// Whole cells and whole lines of the message text surface.
+constexpr int kCellsShown = stage::kTextRight / stage::kCellWidth;
+constexpr int kLinesShown = stage::kTextBottom / stage::kLineHeight;
+const QString kNothing = QStringLiteral("the line does nothing");
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\u3000';
+}
+
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return isBlank(c); });
+}
+
+// The cells a text line fills up to its last visible character: blanks at
+// its end cost nothing when they are cut off. Script text comes from CP932,
+// so every character is one UTF-16 unit and one cell.
+int visibleCells(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    return int(end);
+}
+
+// A command character as the report shows it: printable ones quoted, others
+// (a tab, a byte-order mark) by their code.
+QString shownCharacter(QChar c)
+{
+    if (c.isPrint() && !isBlank(c))
+        return QStringLiteral("\"%1\"").arg(c);
+    if (c == u' ')
+        return QStringLiteral("\" \" (a blank)");
+    return QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+}
+
+// Why a number argument is no 16-bit number, in words.
+QString badNumber(const QString& what, QStringView text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[ \\t]*[+-]?[0-9]+[ \\t]*$"));
+    if (digits.match(text.toString()).hasMatch())
+        return QStringLiteral("%1 %2 is outside 16 bits, -32768 to 32767").arg(what, text.trimmed().toString());
+    return QStringLiteral("%1 \"%2\" is not a number").arg(what, text.toString());
+}
+
+} // namespace
+
+enum class Takes {
+    Nothing,  // the command never reads its argument
+    Argument, // a line of one character has none and is skipped by the game
+};
+
+struct ChapterCheck::CommandRow {
+    char16_t code;
+    Takes takes;
+    const char* name;
+    void (ChapterCheck::*check)(const Line&);
+};
+
+const ChapterCheck::CommandRow* ChapterCheck::findCommand(QChar code)
+{
+    static const std::array<CommandRow, 16> kCommands{{
+        {u'0', Takes::Argument, "pause", &ChapterCheck::checkPause},
+        {u'1', Takes::Argument, "sound, waiting", &ChapterCheck::checkSound},
+        {u'2', Takes::Argument, "sound", &ChapterCheck::checkSound},
+        {u'3', Takes::Argument, "background", &ChapterCheck::checkBackground},
+        {u'4', Takes::Argument, "event picture", &ChapterCheck::checkEventPicture},
+        {u'5', Takes::Argument, "left figure", &ChapterCheck::checkFigure},
+        {u'6', Takes::Argument, "centre figure", &ChapterCheck::checkFigure},
+        {u'7', Takes::Argument, "right figure", &ChapterCheck::checkFigure},
+        {u'8', Takes::Argument, "message, waiting", &ChapterCheck::checkMessage},
+        {u'9', Takes::Argument, "message", &ChapterCheck::checkMessage},
+        {u'A', Takes::Nothing, "black-out", &ChapterCheck::checkBlackOut},
+        {u'B', Takes::Argument, "roster", &ChapterCheck::checkRoster},
+        {u'C', Takes::Nothing, "first hero's name", &ChapterCheck::checkNothing},
+        {u'D', Takes::Nothing, "chapter title", &ChapterCheck::checkNothing},
+        {u'E', Takes::Nothing, "hide chapter title", &ChapterCheck::checkNothing},
+        {u'F', Takes::Nothing, "second hero's name", &ChapterCheck::checkNothing},
+    }};
+    for (const CommandRow& row : kCommands) {
+        if (row.code == code.unicode())
+            return &row;
+    }
+    return nullptr;
+}
+
+ChapterCheck::ChapterCheck(const QString& file, CarriedState& carried, DataFiles& files,
+                           std::vector<Finding>& findings)
+    : m_file(file), m_carried(carried), m_files(files), m_findings(findings)
+{
+}
+
+void ChapterCheck::problem(const QString& text)
+{
+    m_findings.push_back({m_file, m_number, Severity::Problem, text});
+}
+
+void ChapterCheck::note(const QString& text)
+{
+    m_findings.push_back({m_file, m_number, Severity::Note, text});
+}
+
+void ChapterCheck::checkLine(int number, const QString& line)
+{
+    m_number = number;
+    if (!checkLineAsText(line))
+        return;
+    const CommandRow* row = findCommand(line.front());
+    if (!row) {
+        problem(QStringLiteral("unknown command %1 (%2)").arg(shownCharacter(line.front()), kNothing));
+        return;
+    }
+    const QString command = QString(line.front());
+    if (row->takes == Takes::Argument && line.size() < 2) {
+        if (command == u'8' || command == u'9')
+            problem(QStringLiteral("\"%1\" without a message (%2)").arg(command, kNothing));
+        else
+            problem(QStringLiteral("command \"%1\" (%2) without an argument (%3)")
+                        .arg(command, QString::fromLatin1(row->name), kNothing));
+        return;
+    }
+    const Line script{line, stage::argumentOf(line)};
+    if (row->takes == Takes::Nothing && !script.argument.isEmpty()) {
+        problem(QStringLiteral("command \"%1\" (%2) takes no argument; \"%3\" is ignored")
+                    .arg(command, QString::fromLatin1(row->name), script.argument.toString()));
+    }
+    (this->*row->check)(script);
+}
+
+// What is wrong with the line as text; false when nothing is left to check.
+bool ChapterCheck::checkLineAsText(const QString& line)
+{
+    if (line.contains(u'\n')) {
+        problem(QStringLiteral("the line holds a line feed without a carriage return; the game reads on to the "
+                               "next carriage return as one line (line ends must be CR LF)"));
+    }
+    if (!m_undecodableReported && line.contains(QChar::ReplacementCharacter))
+        problem(QStringLiteral("the line holds bytes that are not CP932 text"));
+    // An empty line does nothing, but nothing written in it is lost either:
+    // authors leave them between scenes, so it is a note, not a problem.
+    if (line.isEmpty()) {
+        note(QStringLiteral("empty line (%1)").arg(kNothing));
+        return false;
+    }
+    if (isBlank(line)) {
+        note(QStringLiteral("line of blanks only (%1)").arg(kNothing));
+        return false;
+    }
+    return true;
+}
+
+std::optional<int16_t> ChapterCheck::numberOf(const Line& line, const QString& what, const QString& outcome)
+{
+    const std::optional<int16_t> n = parseInt16(line.argument);
+    if (!n)
+        problem(QStringLiteral("%1 (%2)").arg(badNumber(what, line.argument), outcome));
+    return n;
+}
+
+void ChapterCheck::checkPause(const Line& line)
+{
+    const std::optional<int16_t> seconds = numberOf(line, QStringLiteral("pause"), QStringLiteral("the game goes on at once"));
+    if (!seconds)
+        return;
+    const Interval interval = pauseInterval(*seconds);
+    if (!interval.adjustment.isEmpty()) {
+        const QString outcome = interval.ms > 0 ? QStringLiteral("the game pauses %1 seconds").arg(kLongestSeconds)
+                                                : QStringLiteral("the game goes on at once");
+        problem(QStringLiteral("pause of %1 seconds is outside 1 to %2 (%3)").arg(*seconds).arg(kLongestSeconds).arg(outcome));
+    }
+    // A pause that waits ends the run of lines; the next run begins with an
+    // empty message window.
+    if (interval.ms > 0)
+        m_drawnRows.clear();
+}
+
+void ChapterCheck::checkSound(const Line& line)
+{
+    const QString name = line.argument.toString();
+    if (name.isEmpty()) {
+        problem(QStringLiteral("sound line without a file name (the default sound plays instead)"));
+        return;
+    }
+    const FileVerdict verdict = m_files.sound(name);
+    if (!verdict.problem.isEmpty())
+        problem(QStringLiteral("sound snd/%1 %2").arg(name, verdict.problem));
+}
+
+void ChapterCheck::checkPicture(const QString& what, const QString& name)
+{
+    const FileVerdict verdict = m_files.picture(name);
+    if (!verdict.problem.isEmpty())
+        problem(QStringLiteral("%1 %2 %3").arg(what, name, verdict.problem));
+}
+
+void ChapterCheck::checkBackground(const Line& line)
+{
+    const std::optional<int16_t> n = numberOf(line, QStringLiteral("background"), kNothing);
+    // -1 and 0 fill the scene black and white; they name no picture.
+    if (!n || *n == -1 || *n == 0)
+        return;
+    checkPicture(QStringLiteral("background picture"), QStringLiteral("img/back") + formatTwoDigits(*n));
+}
+
+void ChapterCheck::checkEventPicture(const Line& line)
+{
+    const std::optional<int16_t> n = numberOf(line, QStringLiteral("event picture"), kNothing);
+    if (!n || *n == 0)
+        return;
+    if (*n == INT16_MIN) {
+        problem(QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)").arg(kNothing));
+        return;
+    }
+    checkPicture(QStringLiteral("event picture"), QStringLiteral("img/fibent") + formatTwoDigits(int16_t(std::abs(*n))));
+}
+
+void ChapterCheck::checkFigure(const Line& line)
+{
+    const std::optional<int16_t> n = numberOf(line, QStringLiteral("figure"), kNothing);
+    if (!n || *n == 0)
+        return;
+    if (*n == INT16_MIN) {
+        problem(QStringLiteral("figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)").arg(kNothing));
+        return;
+    }
+    checkFigureNumber(int16_t(std::abs(*n)));
+}
+
+void ChapterCheck::checkFigureNumber(int16_t n)
+{
+    if (!m_carried.rosterLoaded) {
+        problem(QStringLiteral("figure %1 comes before any roster line (the slot shows the background only)").arg(n));
+        return;
+    }
+    const int16_t index = stage::RosterIndexOf(n);
+    if (index > Module1::state.Roster_top) {
+        problem(QStringLiteral("figure %1 is not in the roster loaded by %2 (%3)").arg(n).arg(rosterPlace(), slotShows(index)));
+        return;
+    }
+    // The roster outlives the game window, but the pictures do not: a window
+    // opened for this chapter (from the chapter select) has none loaded
+    // until the chapter's own roster line.
+    if (!m_ownRoster) {
+        problem(QStringLiteral("figure %1 comes before this chapter's roster line: it shows only after %2 in the same "
+                               "game window; started from the chapter select, the slot shows the background only")
+                    .arg(n)
+                    .arg(rosterPlace()));
+    }
+}
+
+QString ChapterCheck::rosterPlace() const
+{
+    if (m_carried.rosterFile == m_file)
+        return QStringLiteral("line %1").arg(m_carried.rosterLine);
+    return QStringLiteral("%1:%2").arg(m_carried.rosterFile).arg(m_carried.rosterLine);
+}
+
+QString ChapterCheck::slotShows(int16_t index) const
+{
+    const std::optional<int16_t> shown = index >= 0 && size_t(index) < m_carried.shown.size()
+                                             ? m_carried.shown[size_t(index)]
+                                             : std::nullopt;
+    if (shown)
+        return QStringLiteral("the slot shows character %1, left by an older roster").arg(*shown);
+    return QStringLiteral("the slot shows the background only");
+}
+
+void ChapterCheck::checkMessage(const Line& line)
+{
+    const QString command = QString(line.text.front());
+    const QString message = line.argument.toString();
+    if (message.isEmpty()) {
+        problem(QStringLiteral("\"%1\" without a message").arg(command));
+    } else {
+        const QChar position = message.front();
+        if (position < u'0' || position > u'3') {
+            const QString shown = position.isDigit() ? QString(position) : QStringLiteral("\"%1\"").arg(position);
+            problem(QStringLiteral("speaker position %1 is not a digit 0 to 3 (no balloon shows)").arg(shown));
+        }
+        if (message.size() < 3) {
+            problem(QStringLiteral("message \"%1\" has no speaker name or text").arg(message));
+        } else {
+            // The position has been judged above; a digit in its place keeps
+            // splitMessage from warning about it a second time.
+            const QString wellFormed = QStringLiteral("0") + message.mid(1);
+            checkMessageLines(stage::splitMessage(wellFormed, QString::fromUtf16(Module1::kDefaultHero),
+                                                  QString::fromUtf16(Module1::kDefaultHeroine))
+                                  .lines);
+        }
+    }
+    // A message that waits ends the run; the next run empties the window.
+    if (command == u'8')
+        m_drawnRows.clear();
+}
+
+void ChapterCheck::checkMessageLines(const QStringList& lines)
+{
+    int lastShown = 0;
+    int drawnOver = 0;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const int cells = visibleCells(lines[i]);
+        if (cells > kCellsShown)
+            problem(QStringLiteral("message line %1 is %2 cells wide; only %3 show").arg(i + 1).arg(cells).arg(kCellsShown));
+        if (cells == 0)
+            continue;
+        lastShown = i + 1;
+        // Nothing clears the text surface between two messages of one run:
+        // the second is drawn over the first in the rows both use.
+        if (!drawnOver && m_drawnRows.contains(i))
+            drawnOver = m_drawnRows.value(i);
+        m_drawnRows.insert(i, m_number);
+    }
+    if (lastShown > kLinesShown)
+        problem(QStringLiteral("message has %1 text lines; only %2 show").arg(lastShown).arg(kLinesShown));
+    if (drawnOver) {
+        problem(QStringLiteral("message is drawn over the message of line %1 (nothing clears the window between them)")
+                    .arg(drawnOver));
+    }
+}
+
+void ChapterCheck::checkBlackOut(const Line&)
+{
+    m_drawnRows.clear();
+}
+
+void ChapterCheck::checkNothing(const Line&)
+{
+}
+
+void ChapterCheck::checkRoster(const Line& line)
+{
+    QList<QStringView> items;
+    if (!line.argument.isEmpty())
+        items = line.argument.split(u',');
+    if (items.size() > kRosterSize) {
+        problem(QStringLiteral("roster of %1 items; only %2 fit (items %3 to %1 are not loaded)")
+                    .arg(items.size())
+                    .arg(kRosterSize)
+                    .arg(kRosterSize + 1));
+        items.resize(kRosterSize);
+    }
+    Module1::state.Roster_top = int16_t(items.size() - 1);
+    for (int i = 0; i < int(items.size()); ++i)
+        loadRosterItem(i, items[i]);
+    m_carried.rosterLoaded = true;
+    m_carried.rosterFile = m_file;
+    m_carried.rosterLine = m_number;
+    m_ownRoster = true;
+}
+
+// One item of a roster line, stored as the game stores it: a number that is
+// no character number leaves its entry 0 and its surface without a picture.
+void ChapterCheck::loadRosterItem(int index, QStringView item)
+{
+    GameState& state = Module1::state;
+    const std::optional<int16_t> number = parseInt16(item);
+    if (!number || *number == INT16_MIN) {
+        problem(QStringLiteral("roster item %1 \"%2\" is not a character number (it shows no figure)")
+                    .arg(index + 1)
+                    .arg(item.toString()));
+        state.Roster[size_t(index)] = 0;
+        m_carried.shown[size_t(index)] = std::nullopt;
+        return;
+    }
+    const int16_t character = int16_t(std::abs(*number));
+    state.Roster[size_t(index)] = character;
+    const QString name = QStringLiteral("img/") + stage::CharacterImageName(character);
+    const FileVerdict verdict = m_files.picture(name);
+    if (!verdict.problem.isEmpty())
+        problem(QStringLiteral("character %1 (roster item %2): picture %3 %4").arg(character).arg(index + 1).arg(name, verdict.problem));
+    m_carried.shown[size_t(index)] = verdict.usable ? std::optional<int16_t>(character) : std::nullopt;
+}
+
+} // namespace scenario::check
