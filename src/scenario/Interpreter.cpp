@@ -117,6 +117,11 @@ void Form1::OpenChapter(int16_t chapter)
         reportMissingScript(path, m_file.errorString());
         return;
     }
+    // An empty script plays as a chapter without lines: it ends at once and
+    // the game goes on. It is most likely a file that lost its text, though.
+    if (m_file.atEnd())
+        scenario::warn(m_fileName, QStringLiteral("the chapter script is empty; the chapter ends at once: %1")
+                                       .arg(QDir::toNativeSeparators(path)));
     AdvanceScript();
 }
 

@@ -8,6 +8,46 @@ namespace {
 const QString kHeroMark = QStringLiteral("＠");
 const QString kHeroineMark = QStringLiteral("＊");
 
+// Far more than the window shows (35 whole characters a line, 4 whole lines,
+// a name label of about ten): what lies beyond is never seen, and typing it
+// at the chosen pace would hold the game for hours on a broken script line.
+constexpr qsizetype kMostCharacters = 100;
+constexpr qsizetype kMostLines = 10;
+
+// Cuts `text` to kMostCharacters, never between the halves of a pair;
+// true when something was cut.
+bool cutToLongest(QString& text)
+{
+    if (text.size() <= kMostCharacters)
+        return false;
+    qsizetype keep = kMostCharacters;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    text.truncate(keep);
+    return true;
+}
+
+// Keeps a message that no window could show to the size one can.
+void cutToWhatCanBeShown(MessageText& text, const QString& message, const LineContext& where)
+{
+    QStringList cuts;
+    if (cutToLongest(text.name))
+        cuts << QStringLiteral("the name is cut to %1 characters").arg(kMostCharacters);
+    if (text.lines.size() > kMostLines) {
+        cuts << QStringLiteral("only the first %1 of its %2 lines are typed").arg(kMostLines).arg(text.lines.size());
+        text.lines.resize(kMostLines);
+    }
+    int longLines = 0;
+    for (QString& line : text.lines)
+        longLines += cutToLongest(line) ? 1 : 0;
+    if (longLines > 0)
+        cuts << QStringLiteral("%1 line(s) cut to %2 characters").arg(longLines).arg(kMostCharacters);
+    if (!cuts.isEmpty()) {
+        warn(where, QStringLiteral("message \"%1...\" (%2 characters): %3")
+                        .arg(message.left(40), QString::number(message.size()), cuts.join(QStringLiteral("; "))));
+    }
+}
+
 } // namespace
 
 MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
@@ -42,6 +82,7 @@ MessageText splitMessage(const QString& message, const QString& hero, const QStr
         part.replace(kHeroineMark, heroine);
     text.name = parts.takeFirst();
     text.lines = std::move(parts);
+    cutToWhatCanBeShown(text, message, where);
     return text;
 }
 

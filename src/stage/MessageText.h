@@ -19,7 +19,8 @@ struct MessageText {
 // `message` is a command line's argument ("1,＠,line one,line two"). A first
 // character that is not a digit 0..9 reads as position 0, and a message
 // shorter than three characters as an empty name without lines; each warns
-// (naming `where`).
+// (naming `where`). A name or line longer than 100 characters, or lines
+// beyond the tenth, are cut off with a warning: none of it could be seen.
 MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
                          const LineContext& where = {});
 
