@@ -313,6 +313,10 @@ bool canDecodeWave(const QString& path, QString* why)
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
     const QByteArray data = file.readAll();
+    // Said in words of our own for the common case, before SDL's, which
+    // change between its versions.
+    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
+        return fail(QStringLiteral("it is not a RIFF WAVE file"));
     // The mixer hands a RIFF WAVE file to this same decoder before it
     // converts the samples for the device, so what decodes here plays there.
     SDL_AudioSpec spec{};

@@ -134,7 +134,19 @@ QString Finding::toString() const
     shown += QStringLiteral(": ");
     if (severity == Severity::Note)
         shown += QStringLiteral("note: ");
-    return shown + text;
+    // One finding, one line: control characters that a malformed line
+    // carries (a lone line feed, a tab) are shown, not obeyed.
+    for (const QChar c : text) {
+        if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 int CheckReport::problemCount() const

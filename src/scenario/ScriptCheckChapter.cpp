@@ -53,10 +53,8 @@ int visibleCells(const QString& text)
 // (a tab, a byte-order mark) by their code.
 QString shownCharacter(QChar c)
 {
-    if (c.isPrint() && !isBlank(c))
+    if (c == u' ' || (c.isPrint() && !isBlank(c)))
         return QStringLiteral("\"%1\"").arg(c);
-    if (c == u' ')
-        return QStringLiteral("\" \" (a blank)");
     return QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
 }
 
@@ -299,19 +297,20 @@ void ChapterCheck::checkMessage(const Line& line)
         problem(QStringLiteral("\"%1\" without a message").arg(command));
     } else {
         const QChar position = message.front();
-        if (position < u'0' || position > u'3') {
-            const QString shown = position.isDigit() ? QString(position) : QStringLiteral("\"%1\"").arg(position);
-            problem(QStringLiteral("speaker position %1 is not a digit 0 to 3 (no balloon shows)").arg(shown));
-        }
+        if (position >= u'4' && position <= u'9')
+            problem(QStringLiteral("speaker position %1 is not 0 to 3 (no balloon shows)").arg(position));
+        else if (position < u'0' || position > u'3')
+            problem(QStringLiteral("speaker position \"%1\" is not a digit 0 to 3 (no balloon shows)").arg(position));
         if (message.size() < 3) {
             problem(QStringLiteral("message \"%1\" has no speaker name or text").arg(message));
         } else {
-            // The position has been judged above; a digit in its place keeps
-            // splitMessage from warning about it a second time.
-            const QString wellFormed = QStringLiteral("0") + message.mid(1);
-            checkMessageLines(stage::splitMessage(wellFormed, QString::fromUtf16(Module1::kDefaultHero),
-                                                  QString::fromUtf16(Module1::kDefaultHeroine))
-                                  .lines);
+            // The game's own split, with its warnings kept out of the
+            // report: what they say is said here in the checker's words.
+            StandardErrorCapture quiet;
+            const stage::MessageText text = stage::splitMessage(message, QString::fromUtf16(Module1::kDefaultHero),
+                                                                QString::fromUtf16(Module1::kDefaultHeroine));
+            quiet.finish();
+            checkMessageLines(text.lines);
         }
     }
     // A message that waits ends the run; the next run empties the window.

@@ -13,63 +13,6 @@
 namespace scenario::check {
 namespace {
 
-// Holds what is written to standard error while it lives, so that the game's
-// loaders, which warn in the game's words, can be asked about a file and
-// their words put into the checker's report instead. When the redirection
-// cannot be made the warnings simply go through.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture()
-    {
-        std::fflush(stderr);
-        m_file = std::tmpfile();
-        if (!m_file)
-            return;
-        m_saved = ::dup(STDERR_FILENO);
-        if (m_saved < 0 || ::dup2(::fileno(m_file), STDERR_FILENO) < 0) {
-            restore();
-            return;
-        }
-    }
-    ~StandardErrorCapture() { restore(); }
-    StandardErrorCapture(const StandardErrorCapture&) = delete;
-    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
-
-    // Ends the capture; the lines written meanwhile.
-    QStringList finish()
-    {
-        std::fflush(stderr);
-        QByteArray text;
-        if (m_file && m_saved >= 0) {
-            std::rewind(m_file);
-            char buffer[4096];
-            size_t got = 0;
-            while ((got = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
-                text.append(buffer, qsizetype(got));
-        }
-        restore();
-        return QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            ::dup2(m_saved, STDERR_FILENO);
-            ::close(m_saved);
-            m_saved = -1;
-        }
-        if (m_file) {
-            std::fclose(m_file);
-            m_file = nullptr;
-        }
-    }
-
-    std::FILE* m_file = nullptr;
-    int m_saved = -1;
-};
-
 // The file a name below the data folder stands for, found as the game finds
 // it ('\' or '/', any case).
 QString resolve(const QString& name)
@@ -136,6 +79,51 @@ FileVerdict checkSound(const QString& name)
 }
 
 } // namespace
+
+StandardErrorCapture::StandardErrorCapture()
+{
+    std::fflush(stderr);
+    m_file = std::tmpfile();
+    if (!m_file)
+        return;
+    m_saved = ::dup(STDERR_FILENO);
+    if (m_saved < 0 || ::dup2(::fileno(m_file), STDERR_FILENO) < 0)
+        restore();
+}
+
+StandardErrorCapture::~StandardErrorCapture()
+{
+    restore();
+}
+
+QStringList StandardErrorCapture::finish()
+{
+    std::fflush(stderr);
+    QByteArray text;
+    if (m_file && m_saved >= 0) {
+        std::rewind(m_file);
+        char buffer[4096];
+        size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
+            text.append(buffer, qsizetype(got));
+    }
+    restore();
+    return QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void StandardErrorCapture::restore()
+{
+    if (m_saved >= 0) {
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    if (m_file) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+}
 
 FileVerdict DataFiles::picture(const QString& name)
 {

@@ -5,8 +5,32 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <cstdio>
 
 namespace scenario::check {
+
+// Holds what is written to standard error while it lives, so that the game's
+// own routines, which warn in the game's words, can be asked about a file or
+// a line and their words kept out of the report or put into it. When the
+// redirection cannot be made the warnings simply go through.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture();
+    ~StandardErrorCapture();
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    // Ends the capture; the lines written meanwhile.
+    QStringList finish();
+
+private:
+    void restore();
+
+    std::FILE* m_file = nullptr;
+    int m_saved = -1;
+};
 
 struct FileVerdict {
     bool usable = true; // the game gets the picture or plays the sound

@@ -1,0 +1,116 @@
+#include "check_fixture.h"
+
+#include "platform/raster/Cp932.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+void putLe(QByteArray& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+StoryFolder::StoryFolder()
+{
+    for (const char* folder : {"dat", "img", "snd"})
+        QDir(path()).mkpath(QString::fromLatin1(folder));
+    for (int chapter = 0; chapter <= 5; ++chapter)
+        writeChapter(chapter, cleanChapter(chapter));
+    const QByteArray picture = bmpPicture(QSize(4, 8));
+    // Background 1, event picture 1, characters 1, 2 and 45.
+    for (const char* name : {"img/back01", "img/fibent01", "img/ed01", "img/ed02", "img/oa05"})
+        writeFile(QString::fromLatin1(name), picture);
+    writeFile(QStringLiteral("snd/bell.wav"), pcmWave(800));
+    // Broken files that only the bad cases name.
+    writeFile(QStringLiteral("img/back09"), QByteArray("this is no picture at all"));
+    writeFile(QStringLiteral("img/back08"), bmpPicture(QSize(16, 16)).chopped(100));
+    writeFile(QStringLiteral("snd/noise.wav"), QByteArray("this is no sound at all"));
+    writeFile(QStringLiteral("snd/short.wav"), pcmWave(1));
+}
+
+QStringList StoryFolder::cleanChapter(int chapter)
+{
+    if (chapter == 0)
+        return {QStringLiteral("B,1,2"), QStringLiteral("3,1"), QStringLiteral("D"), QStringLiteral("E"),
+                QStringLiteral("5,1"), QStringLiteral("1,bell.wav"), QStringLiteral("8,1,＠,「こんにちは」")};
+    return {QStringLiteral("B,1,2,45"), QStringLiteral("3,1"), QStringLiteral("6,-45"), QStringLiteral("4,-1"),
+            QStringLiteral("0,2"), QStringLiteral("8,2,＊,「はい」,二行目")};
+}
+
+void StoryFolder::writeChapter(int chapter, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += platform::encodeCp932(line) + "\r\n";
+    writeFile(QStringLiteral("dat/f%1").arg(chapter, 2, 10, QChar(u'0')), bytes);
+}
+
+void StoryFolder::writeFile(const QString& relative, const QByteArray& bytes)
+{
+    QFile file(path() + u'/' + relative);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+void StoryFolder::removeFile(const QString& relative)
+{
+    QFile::remove(path() + u'/' + relative);
+}
+
+void StoryFolder::renameEntry(const QString& relative, const QString& newName)
+{
+    const QFileInfo info(path() + u'/' + relative);
+    QDir(info.path()).rename(info.fileName(), newName);
+}
+
+QByteArray bmpPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray pcmWave(int dataBytes)
+{
+    constexpr uint32_t kRate = 8000;
+    const QByteArray samples(dataBytes, '\0');
+    QByteArray wave("RIFF");
+    putLe(wave, uint32_t(36 + samples.size()), 4);
+    wave += "WAVEfmt ";
+    putLe(wave, 16, 4);
+    putLe(wave, 1, 2); // PCM
+    putLe(wave, 1, 2); // mono
+    putLe(wave, kRate, 4);
+    putLe(wave, kRate * 2, 4);
+    putLe(wave, 2, 2);
+    putLe(wave, 16, 2);
+    wave += "data";
+    putLe(wave, uint32_t(samples.size()), 4);
+    return wave + samples;
+}
+
+QStringList reportLines(const scenario::CheckReport& report)
+{
+    QStringList lines;
+    for (const scenario::Finding& finding : report.findings)
+        lines << finding.toString();
+    return lines;
+}
+
+QString buildFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
