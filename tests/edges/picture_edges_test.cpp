@@ -26,6 +26,11 @@ struct PictureCase {
     int height = 0;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 QByteArray withHeight(QByteArray bmp, int32_t height)
 {
     for (int i = 0; i < 4; ++i)

@@ -37,7 +37,27 @@ const WaveCase kCases[] = {
     {"cut_in_fmt", [] { return waveWithHeader(kTrueSeconds, -1, -1).left(30); }, false, 1000},
 };
 
-class SoundEdges : public EdgesTest, public ::testing::WithParamInterface<WaveCase> {};
+void PrintTo(const WaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SoundEdges : public EdgesTest, public ::testing::WithParamInterface<WaveCase> {
+protected:
+    void SetUp() override
+    {
+        EdgesTest::SetUp();
+        // The device opens at the first sound, and where no driver is named
+        // that warns of the fallback to the silent one; that is not the
+        // warning under test.
+        writeFile(QStringLiteral("snd/open.wav"), waveWithHeader(0.01, -1, -1));
+        warningsOf([this] {
+            platform::sndPlaySoundA(
+                platform::encodeCp932(QString(programFolder() + QStringLiteral("\\snd\\open.wav"))),
+                platform::SND_SYNC);
+        });
+    }
+};
 
 TEST_P(SoundEdges, SyncReturnsInTheTrueLengthOrTheBeeps)
 {
