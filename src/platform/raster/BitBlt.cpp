@@ -13,14 +13,7 @@ namespace detail {
 namespace {
 
 // The two halves of every masked draw run once per pixel of the scene, and
-// the wider vector unit nearly halves their time; the loader picks the
-// variant the processor has.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define ARNELIA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define ARNELIA_VECTOR_CLONES
-#endif
-
+// the wider vector unit nearly halves their time (ARNELIA_VECTOR_CLONES).
 // Monochrome AND onto colour: a 1 ANDs with `one`, a 0 with `zero`.
 ARNELIA_VECTOR_CLONES
 void andMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint32_t one, uint32_t zero)

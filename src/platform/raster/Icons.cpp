@@ -12,7 +12,13 @@
 
 #include <QPainter>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace gdi {
 
@@ -50,6 +56,146 @@ void paintShape(Bitmap& target, const QImage& picture, int x, int y, COLORREF co
     }
 }
 
+// Whether any alpha is neither 0 nor 255.
+constexpr bool isPartial(uint32_t alpha) { return alpha - 1 < 254; }
+
+// shape[i] <- whether pixel i is opaque and dark; returns whether any pixel
+// is partly transparent. Written without branches (& rather than &&), so
+// that it vectorises.
+ARNELIA_VECTOR_CLONES
+uint32_t opaqueShapeRow(const QRgb* __restrict in, int n, uint8_t* __restrict shape)
+{
+    uint32_t partial = 0;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t v = in[i];
+        const uint32_t alpha = v >> 24;
+        const uint32_t brightness = ((v >> 16) & 0xFF) * 299 + ((v >> 8) & 0xFF) * 587 + (v & 0xFF) * 114;
+        shape[i] = uint8_t(uint32_t(alpha == 255) & uint32_t(brightness < 128 * 1000));
+        partial |= uint32_t(isPartial(alpha));
+    }
+    return partial;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+bool haveAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The same eight pixels a step. The weighted sum comes from two multiply-adds
+// of 16-bit halves: blue and red with 114 and 299, green and alpha with 587
+// and 0.
+__attribute__((target("avx2"))) uint32_t opaqueShapeRowAvx2(const QRgb* in, int n, uint8_t* shape)
+{
+    const __m256i lowBytes = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i blueRed = _mm256_set1_epi32((299 << 16) | 114);
+    const __m256i greenAlpha = _mm256_set1_epi32(587);
+    const __m256i limit = _mm256_set1_epi32(128 * 1000);
+    const __m256i full = _mm256_set1_epi32(255);
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i partialLimit = _mm256_set1_epi32(253); // alpha - 1 > 253 is not partial
+    __m256i partial = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i br = _mm256_and_si256(v, lowBytes);
+        const __m256i ga = _mm256_and_si256(_mm256_srli_epi32(v, 8), lowBytes);
+        const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(br, blueRed), _mm256_madd_epi16(ga, greenAlpha));
+        const __m256i alpha = _mm256_srli_epi32(v, 24);
+        const __m256i dark = _mm256_and_si256(_mm256_cmpgt_epi32(limit, sum), _mm256_cmpeq_epi32(alpha, full));
+        // alpha - 1 as unsigned is at most 253 exactly for 1..254: compare
+        // signed after the minimum, as there is no unsigned compare.
+        const __m256i less = _mm256_sub_epi32(alpha, one);
+        partial = _mm256_or_si256(partial, _mm256_cmpeq_epi32(_mm256_min_epu32(less, partialLimit), less));
+        // 0 or 1 per pixel, packed to eight bytes.
+        const __m256i bits = _mm256_and_si256(dark, one);
+        const __m256i words = _mm256_packus_epi32(bits, bits);
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        const uint32_t low = uint32_t(_mm256_extract_epi32(bytes, 0));
+        const uint32_t high = uint32_t(_mm256_extract_epi32(bytes, 4));
+        std::memcpy(shape + i, &low, 4);
+        std::memcpy(shape + i + 4, &high, 4);
+    }
+    const uint32_t rest = opaqueShapeRow(in + i, n - i, shape + i);
+    return rest | uint32_t(!_mm256_testz_si256(partial, partial));
+}
+#endif
+
+// shape[i] <- whether pixel i of the picture row is in the shape. Opaque
+// and clear pixels, nearly all of an icon's, are decided without division;
+// the few partly transparent ones are left to inShape afterwards.
+void shapeRow(const QRgb* in, int n, uint8_t* shape)
+{
+    uint32_t partial = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (haveAvx2())
+        partial = opaqueShapeRowAvx2(in, n, shape);
+    else
+#endif
+        partial = opaqueShapeRow(in, n, shape);
+    if (!partial)
+        return;
+    for (int i = 0; i < n; ++i) {
+        if (isPartial(in[i] >> 24))
+            shape[i] = uint8_t(inShape(in[i]));
+    }
+}
+
+// One target row of the disabled look: the shadow where the picture row in
+// place is in the shape, else the highlight where the row above, one pixel
+// to the left, is.
+ARNELIA_VECTOR_CLONES
+void paintDisabledRow(uint32_t* __restrict out, const uint8_t* __restrict light, const uint8_t* __restrict dark,
+                      int n, uint32_t lightColor, uint32_t darkColor)
+{
+    // Masks rather than choices, so that it vectorises; shape bytes are 0 or 1.
+    for (int i = 0; i < n; ++i) {
+        const uint32_t inDark = 0u - uint32_t(dark[i]);
+        const uint32_t inLight = (0u - uint32_t(light[i])) & ~inDark;
+        out[i] = (out[i] & ~(inDark | inLight)) | (darkColor & inDark) | (lightColor & inLight);
+    }
+}
+
+// The disabled look on a colour target, a row at a time, equal to the two
+// whole passes of paintShape: the highlight one pixel right and down, then
+// the shadow in place over it. Each target row takes the highlight from the
+// picture row above and the shadow from the row in place, so the shape of
+// every picture row is worked out once and used for two target rows. The
+// shape rows carry a 0 on either side, where the shifted passes reach
+// beyond the picture.
+void paintDisabledRows(Bitmap& target, const QImage& picture, int x, int y)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    const QRect area = clipTransfer(target, x, y, int64_t(w) + 1, int64_t(h) + 1);
+    if (area.isEmpty())
+        return;
+    const uint32_t lightColor = toQRgb(GetSysColor(COLOR_3DHILIGHT));
+    const uint32_t darkColor = toQRgb(GetSysColor(COLOR_3DSHADOW));
+    const size_t padded = size_t(w) + 2;
+    std::vector<uint8_t> shapes(padded * 2, 0);
+    uint8_t* above = shapes.data();          // picture row py - 1
+    uint8_t* current = shapes.data() + padded; // picture row py
+    auto shape = [&](int row, uint8_t* into) {
+        if (row >= 0 && row < h)
+            shapeRow(reinterpret_cast<const QRgb*>(picture.constScanLine(row)), w, into + 1);
+        else
+            std::memset(into, 0, padded);
+    };
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+        const int py = ty - y;
+        if (ty > area.top())
+            std::swap(above, current);
+        else
+            shape(py - 1, above);
+        shape(py, current);
+        const int j = area.left() - x; // padded index of the first column
+        paintDisabledRow(colorRow(target, ty) + area.left(), above + j, current + j + 1, area.width(), lightColor,
+                         darkColor);
+    }
+}
+
 // Draws a premultiplied picture over the target with its own transparency.
 void compose(Bitmap& target, const QImage& picture, int x, int y)
 {
@@ -74,7 +220,10 @@ void drawPicture(const HDC& hdc, const QImage& picture, int x, int y, UINT flags
 {
     Bitmap& target = *hdc->bitmap;
     DibScope dibs(&target);
-    if (flags & DSS_DISABLED) {
+    if ((flags & DSS_DISABLED) && paths() == Paths::Fast && target.kind() == Bitmap::Kind::Color &&
+        picture.format() == QImage::Format_ARGB32_Premultiplied) {
+        paintDisabledRows(target, picture, x, y);
+    } else if (flags & DSS_DISABLED) {
         paintShape(target, picture, x + 1, y + 1, GetSysColor(COLOR_3DHILIGHT));
         paintShape(target, picture, x, y, GetSysColor(COLOR_3DSHADOW));
     } else {
@@ -115,6 +264,44 @@ QImage opaqueImage(const Bitmap& bitmap)
 }
 
 constexpr UINT kTypeBits = 0x000F;
+
+// One icon row: opaque pixels where the mask is 0, clear where it is 1;
+// arithmetic rather than a choice, so that it vectorises.
+ARNELIA_VECTOR_CLONES
+void maskedIconRow(uint32_t* __restrict out, const uint32_t* __restrict in, const uint8_t* __restrict mask, int n)
+{
+    for (int x = 0; x < n; ++x)
+        out[x] = (in[x] | kOpaque) & (uint32_t(mask[x] & 1) - 1);
+}
+
+void opaqueIconRow(uint32_t* __restrict out, const uint32_t* __restrict in, int n)
+{
+    for (int x = 0; x < n; ++x)
+        out[x] = in[x] | kOpaque;
+}
+
+// The icon's pixels from a monochrome mask and a colour bitmap of the
+// icon's size, a row at a time; as the general loop, pixels beyond a smaller
+// mask are opaque.
+void iconRows(QImage& image, const Bitmap& mask, const Bitmap& color)
+{
+    const bool monoMask = mask.kind() == Bitmap::Kind::Mono;
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        const uint32_t* in = colorRow(color, y);
+        const int masked = y < mask.height() ? std::min(width, mask.width()) : 0;
+        if (monoMask && masked > 0) {
+            maskedIconRow(out, in, monoRow(mask, y), masked);
+        } else {
+            // A colour mask is transparent where it is not black.
+            for (int x = 0; x < masked; ++x)
+                out[x] = mask.pixel(x, y) != 0 ? 0 : in[x] | kOpaque;
+        }
+        opaqueIconRow(out + masked, in + masked, width - masked);
+    }
+}
 
 } // namespace
 
@@ -163,7 +350,11 @@ HICON CreateIconIndirect(const ICONINFO* info)
     const int width = color ? color->width() : mask.width();
     const int height = color ? color->height() : mask.height() / 2;
     const int colorTop = color ? 0 : height;
-    QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+    QImage image = pixelImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (color && paths() == Paths::Fast && color->kind() == Bitmap::Kind::Color && !color->isDib()) {
+        iconRows(image, mask, *color);
+        return std::make_shared<Icon>(image);
+    }
     for (int y = 0; y < height; ++y) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {

@@ -171,4 +171,75 @@ TEST(FastPaths, SurfaceFloodFillMatchesTheGeneralPath)
     }
 }
 
+// A premultiplied picture: clear, opaque and partly transparent pixels.
+QImage randomIconImage(int w, int h, std::mt19937& rng)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int alpha = rng() % 3 == 0 ? 0 : rng() % 4 ? 255 : randomChannel(rng);
+            const QColor c(randomChannel(rng), randomChannel(rng), randomChannel(rng), alpha);
+            image.setPixel(x, y, qPremultiply(c.rgba()));
+        }
+    }
+    return image;
+}
+
+TEST(FastPaths, IconsAndTheDisabledLookMatchTheGeneralPath)
+{
+    std::mt19937 rng(909);
+    for (int round = 0; round < 200; ++round) {
+        const int w = 1 + int(rng() % 30), h = 1 + int(rng() % 8);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // An icon from a mask and a colour bitmap, made either way; the
+        // mask is sometimes smaller than the picture.
+        HDC color = randomSurface(rng() % 2 ? Surface::Color : Surface::DibBottomUp, w, h, rng);
+        HDC mask = randomSurface(Surface::Mono, std::max(1, w - int(rng() % 3)), std::max(1, h - int(rng() % 2)), rng);
+        ICONINFO info;
+        info.hbmMask = mask->bitmap;
+        info.hbmColor = color->bitmap;
+        QImage icons[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            const PathsGuard paths(pass == 0 ? Paths::GeneralOnly : Paths::Fast);
+            icons[pass] = CreateIconIndirect(&info)->image();
+        }
+        ASSERT_EQ(icons[0], icons[1]);
+
+        // The disabled look of a picture with every kind of alpha, placed
+        // anywhere on, across or off the edges of the target.
+        HICON icon = std::make_shared<Icon>(rng() % 3 ? randomIconImage(w, h, rng) : icons[1]);
+        const Surface kind = kSurfaces[rng() % 4];
+        HDC target = randomSurface(kind, 1 + int(rng() % 30), 1 + int(rng() % 8), rng);
+        const int x = int(rng() % 40) - 10, y = int(rng() % 12) - 4;
+        EXPECT_TRUE(sameEitherWay({target}, [&](const std::vector<HDC>& dcs) {
+            DrawStateA(dcs[0], nullptr, icon, x, y, 0, 0, DST_ICON | DSS_DISABLED);
+        }));
+    }
+}
+
+TEST(FastPaths, DisabledLookDecidesEveryColourNearItsThresholdAsTheGeneralPath)
+{
+    // For every red and green, the blues just below, at and above the
+    // brightness threshold, opaque and at a partial alpha: where a fast
+    // path's arithmetic is off by one weight, these pixels show it.
+    QImage image(256 * 4, 256 * 2, QImage::Format_ARGB32_Premultiplied);
+    for (int r = 0; r < 256; ++r) {
+        for (int g = 0; g < 256; ++g) {
+            const int edge = (128 * 1000 - 299 * r - 587 * g + 113) / 114;
+            for (int k = 0; k < 4; ++k) {
+                const int b = std::clamp(edge - 2 + k, 0, 255);
+                const int alpha = k == 3 ? 200 : 255;
+                const int x = r * 4 + k, y = g * 2;
+                image.setPixel(x, y, qPremultiply(qRgba(r, g, b, alpha)));
+                image.setPixel(x, y + 1, qPremultiply(qRgba(r, g, std::clamp(b + 1, 0, 255), 255)));
+            }
+        }
+    }
+    HICON icon = std::make_shared<Icon>(image);
+    HDC target = colorDc(image.width() + 1, image.height() + 1, kBlue);
+    EXPECT_TRUE(sameEitherWay({target}, [&](const std::vector<HDC>& dcs) {
+        DrawStateA(dcs[0], nullptr, icon, 0, 0, 0, 0, DST_ICON | DSS_DISABLED);
+    }));
+}
+
 } // namespace
