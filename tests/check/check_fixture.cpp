@@ -30,6 +30,8 @@ StoryFolder::StoryFolder()
     for (const char* name : {"img/back01", "img/fibent01", "img/ed01", "img/ed02", "img/oa05"})
         writeFile(QString::fromLatin1(name), picture);
     writeFile(QStringLiteral("snd/bell.wav"), pcmWave(800));
+    QDir(path()).mkpath(QStringLiteral("snd/Voice"));
+    writeFile(QStringLiteral("snd/Voice/Hello.WAV"), pcmWave(80));
     // Broken files that only the bad cases name.
     writeFile(QStringLiteral("img/back09"), QByteArray("this is no picture at all"));
     writeFile(QStringLiteral("img/back08"), bmpPicture(QSize(16, 16)).chopped(100));
@@ -83,20 +85,21 @@ QByteArray bmpPicture(QSize size)
     return bytes;
 }
 
-QByteArray pcmWave(int dataBytes)
+QByteArray waveFile(int formatTag, int channels, int bits, int dataBytes)
 {
     constexpr uint32_t kRate = 8000;
-    const QByteArray samples(dataBytes, '\0');
+    const uint32_t frameBytes = uint32_t(channels * bits / 8);
+    const QByteArray samples(dataBytes, formatTag == 1 && bits == 8 ? '\x80' : '\0');
     QByteArray wave("RIFF");
     putLe(wave, uint32_t(36 + samples.size()), 4);
     wave += "WAVEfmt ";
     putLe(wave, 16, 4);
-    putLe(wave, 1, 2); // PCM
-    putLe(wave, 1, 2); // mono
+    putLe(wave, uint32_t(formatTag), 2);
+    putLe(wave, uint32_t(channels), 2);
     putLe(wave, kRate, 4);
-    putLe(wave, kRate * 2, 4);
-    putLe(wave, 2, 2);
-    putLe(wave, 16, 2);
+    putLe(wave, kRate * frameBytes, 4);
+    putLe(wave, frameBytes, 2);
+    putLe(wave, uint32_t(bits), 2);
     wave += "data";
     putLe(wave, uint32_t(samples.size()), 4);
     return wave + samples;

@@ -37,9 +37,11 @@ private:
 
 // A BMP picture of the given size in one colour.
 QByteArray bmpPicture(QSize size);
-// A 16-bit mono PCM wave at 8000 Hz whose data chunk holds `dataBytes`
-// bytes of silence (two to a frame).
-QByteArray pcmWave(int dataBytes);
+// A wave at 8000 Hz with the given format tag (1 PCM), channels and bits per
+// sample, whose data chunk holds `dataBytes` bytes of silence.
+QByteArray waveFile(int formatTag, int channels, int bits, int dataBytes);
+// A 16-bit mono PCM wave (two bytes to a frame).
+inline QByteArray pcmWave(int dataBytes) { return waveFile(1, 1, 16, dataBytes); }
 
 // The report's lines, as arnelia-check prints them before its summary.
 QStringList reportLines(const scenario::CheckReport& report);

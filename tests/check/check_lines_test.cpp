@@ -88,7 +88,9 @@ const BadChapter kCases[] = {
 
     // Sounds.
     {"SoundMissing", 0, {"1,bell2.wav"}, {"dat/f00:1: sound snd/bell2.wav is missing (the default sound plays instead)"}, 1},
-    {"SoundInAnyCase", 0, {"1,BELL.WAV", "2,Bell.wav"}, {}, 0},
+    {"SoundInAnyCase", 0, {"1,BELL.WAV", "2,Bell.wav", "1,voice\\hello.wav", "2,voice/HELLO.wav"}, {}, 0},
+    {"SoundInAFolderMissing", 0, {"1,voice\\bye.wav"},
+     {"dat/f00:1: sound snd/voice\\bye.wav is missing (the default sound plays instead)"}, 1},
     {"SoundNameWithBlank", 0, {"2, bell.wav"},
      {"dat/f00:1: sound snd/ bell.wav is missing; snd/bell.wav exists, without the blanks around the name"}, 1},
     {"SoundOutsideFolder", 0, {"1,..\\x.wav"},
