@@ -31,6 +31,32 @@ void orColorRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n)
         d[i] = ((d[i] | s[i]) & kColorBits) | kOpaque;
 }
 
+// Monochrome copied onto colour: a 1 gives `one`, a 0 `zero`.
+ARNELIA_VECTOR_CLONES
+void expandMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint32_t one, uint32_t zero)
+{
+    const uint32_t differ = one ^ zero;
+    for (int i = 0; i < n; ++i)
+        d[i] = zero ^ (differ * uint32_t(s[i] & 1));
+}
+
+// Monochrome ORed onto colour.
+ARNELIA_VECTOR_CLONES
+void orMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint32_t one, uint32_t zero)
+{
+    const uint32_t differ = one ^ zero;
+    for (int i = 0; i < n; ++i)
+        d[i] = ((d[i] | (zero ^ (differ * uint32_t(s[i] & 1)))) & kColorBits) | kOpaque;
+}
+
+// Colour to monochrome: 1 where the pixel is `key`, then XORed with `flip`.
+ARNELIA_VECTOR_CLONES
+void matchRow(uint8_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t key, uint8_t flip)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = uint8_t(uint8_t((s[i] & kColorBits) == key) ^ flip);
+}
+
 } // namespace
 
 RasterOp rasterOpFromCode(DWORD rop)
@@ -52,7 +78,7 @@ RasterOp rasterOpFromCode(DWORD rop)
 }
 
 SpanWriter::SpanWriter(DeviceContext& dst, const DeviceContext* src, DWORD rop)
-    : m_dst(*dst.bitmap), m_op(rasterOpFromCode(rop)), m_table(ropTable(rop))
+    : m_dst(*dst.bitmap), m_op(rasterOpFromCode(rop)), m_table(ropTable(rop)), m_fast(paths() == Paths::Fast)
 {
     if (src && src->bitmap) {
         m_srcKind = src->bitmap->kind();
@@ -98,9 +124,9 @@ void SpanWriter::writeColor(uint32_t* d, const void* srcRow, int n)
     }
     if (m_srcKind == Bitmap::Kind::Color) {
         const auto* s = static_cast<const uint32_t*>(srcRow);
-        if (m_op == RasterOp::SrcCopy)
+        if (m_fast && m_op == RasterOp::SrcCopy)
             std::memmove(d, s, size_t(n) * 4);
-        else if (m_op == RasterOp::SrcPaint)
+        else if (m_fast && m_op == RasterOp::SrcPaint)
             orColorRow(d, s, n);
         else
             writeRow<uint32_t>(d, s, n);
@@ -111,9 +137,17 @@ void SpanWriter::writeColor(uint32_t* d, const void* srcRow, int n)
     const auto* s = static_cast<const uint8_t*>(srcRow);
     const uint32_t one = m_monoToColor[1];
     const uint32_t zero = m_monoToColor[0];
-    if (m_op == RasterOp::SrcAnd) {
+    if (m_fast && m_op == RasterOp::SrcAnd) {
         // The first half of every masked draw: clear the figure's pixels.
         andMonoRow(d, s, n, one, zero);
+        return;
+    }
+    if (m_fast && m_op == RasterOp::SrcCopy) {
+        expandMonoRow(d, s, n, one, zero);
+        return;
+    }
+    if (m_fast && m_op == RasterOp::SrcPaint) {
+        orMonoRow(d, s, n, one, zero);
         return;
     }
     m_colorRow.resize(size_t(n));
@@ -138,6 +172,11 @@ void SpanWriter::writeMono(uint8_t* d, const void* srcRow, int n)
     // Colour to monochrome: the source's background colour gives 1.
     const auto* s = static_cast<const uint32_t*>(srcRow);
     const uint32_t key = m_srcBkQ;
+    if (m_fast && (m_op == RasterOp::SrcCopy || m_op == RasterOp::NotSrcCopy)) {
+        // Every mask step: straight into the mask, inverted for NOTSRCCOPY.
+        matchRow(d, s, n, key, m_op == RasterOp::NotSrcCopy ? 1 : 0);
+        return;
+    }
     m_monoRow.resize(size_t(n));
     uint8_t* converted = m_monoRow.data();
     for (int i = 0; i < n; ++i)

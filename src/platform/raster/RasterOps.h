@@ -142,6 +142,7 @@ private:
     Bitmap::Kind m_srcKind = Bitmap::Kind::Color;
     RasterOp m_op;
     uint8_t m_table;
+    bool m_fast;
     uint32_t m_srcBkQ = 0;      // colour -> mono: the colour that gives 1
     uint32_t m_monoToColor[2]{}; // mono -> colour: 0 text colour, 1 background
     uint32_t m_patternColor = 0;
