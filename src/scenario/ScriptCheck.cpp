@@ -98,7 +98,8 @@ void StoryCheck::checkChapter(int16_t chapter)
     check::ChapterCheck lines(file, m_carried, m_files, m_report.findings);
     QFile raw(path);
     if (raw.open(QIODevice::ReadOnly) && isUtf8Text(raw.readAll())) {
-        fileProblem(file, QStringLiteral("the chapter script is UTF-8 text; the game reads scripts as CP932 (Shift-JIS)"));
+        fileProblem(
+            file, QStringLiteral("the chapter script is UTF-8 text; the game reads scripts as CP932 (Shift-JIS)"));
         lines.setUndecodableBytesReported();
     }
     while (!script.atEnd()) {
@@ -173,9 +174,10 @@ int CheckReport::chaptersWithProblems() const
 QString CheckReport::summary() const
 {
     const int problems = problemCount();
-    QString text = problems == 0 ? QStringLiteral("no problems")
-                                 : QStringLiteral("%1 in %2").arg(plural(problems, "problem", "problems"),
-                                                                  plural(chaptersWithProblems(), "chapter", "chapters"));
+    QString text = problems == 0
+        ? QStringLiteral("no problems")
+        : QStringLiteral("%1 in %2")
+              .arg(plural(problems, "problem", "problems"), plural(chaptersWithProblems(), "chapter", "chapters"));
     if (const int notes = noteCount(); notes > 0)
         text += QStringLiteral(", ") + plural(notes, "note", "notes");
     return text;

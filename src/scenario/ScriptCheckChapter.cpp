@@ -183,14 +183,18 @@ std::optional<int16_t> ChapterCheck::numberOf(const Line& line, const QString& w
 
 void ChapterCheck::checkPause(const Line& line)
 {
-    const std::optional<int16_t> seconds = numberOf(line, QStringLiteral("pause"), QStringLiteral("the game goes on at once"));
+    const std::optional<int16_t> seconds =
+        numberOf(line, QStringLiteral("pause"), QStringLiteral("the game goes on at once"));
     if (!seconds)
         return;
     const Interval interval = pauseInterval(*seconds);
     if (!interval.adjustment.isEmpty()) {
         const QString outcome = interval.ms > 0 ? QStringLiteral("the game pauses %1 seconds").arg(kLongestSeconds)
                                                 : QStringLiteral("the game goes on at once");
-        problem(QStringLiteral("pause of %1 seconds is outside 1 to %2 (%3)").arg(*seconds).arg(kLongestSeconds).arg(outcome));
+        problem(QStringLiteral("pause of %1 seconds is outside 1 to %2 (%3)")
+                    .arg(*seconds)
+                    .arg(kLongestSeconds)
+                    .arg(outcome));
     }
     // A pause that waits ends the run of lines; the next run begins with an
     // empty message window.
@@ -235,7 +239,8 @@ void ChapterCheck::checkEventPicture(const Line& line)
         problem(QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)").arg(kNothing));
         return;
     }
-    checkPicture(QStringLiteral("event picture"), QStringLiteral("img/fibent") + formatTwoDigits(int16_t(std::abs(*n))));
+    checkPicture(
+        QStringLiteral("event picture"), QStringLiteral("img/fibent") + formatTwoDigits(int16_t(std::abs(*n))));
 }
 
 void ChapterCheck::checkFigure(const Line& line)
@@ -258,7 +263,9 @@ void ChapterCheck::checkFigureNumber(int16_t n)
     }
     const int16_t index = stage::RosterIndexOf(n);
     if (index > Module1::state.Roster_top) {
-        problem(QStringLiteral("figure %1 is not in the roster loaded by %2 (%3)").arg(n).arg(rosterPlace(), slotShows(index)));
+        problem(QStringLiteral("figure %1 is not in the roster loaded by %2 (%3)")
+                    .arg(n)
+                    .arg(rosterPlace(), slotShows(index)));
         return;
     }
     // The roster outlives the game window, but the pictures do not: a window
@@ -325,7 +332,10 @@ void ChapterCheck::checkMessageLines(const QStringList& lines)
     for (int i = 0; i < int(lines.size()); ++i) {
         const int cells = visibleCells(lines[i]);
         if (cells > kCellsShown)
-            problem(QStringLiteral("message line %1 is %2 cells wide; only %3 show").arg(i + 1).arg(cells).arg(kCellsShown));
+            problem(QStringLiteral("message line %1 is %2 cells wide; only %3 show")
+                        .arg(i + 1)
+                        .arg(cells)
+                        .arg(kCellsShown));
         if (cells == 0)
             continue;
         lastShown = i + 1;
@@ -392,7 +402,10 @@ void ChapterCheck::loadRosterItem(int index, QStringView item)
     const QString name = QStringLiteral("img/") + stage::CharacterImageName(character);
     const FileVerdict verdict = m_files.picture(name);
     if (!verdict.problem.isEmpty())
-        problem(QStringLiteral("character %1 (roster item %2): picture %3 %4").arg(character).arg(index + 1).arg(name, verdict.problem));
+        problem(QStringLiteral("character %1 (roster item %2): picture %3 %4")
+                    .arg(character)
+                    .arg(index + 1)
+                    .arg(name, verdict.problem));
     m_carried.shown[size_t(index)] = verdict.usable ? std::optional<int16_t>(character) : std::nullopt;
 }
 

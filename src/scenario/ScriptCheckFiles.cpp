@@ -69,7 +69,8 @@ FileVerdict checkSound(const QString& name)
         // A blank typed around a name is easily missed in the script.
         const QString trimmed = name.trimmed();
         if (trimmed != name && !trimmed.isEmpty() && QFileInfo::exists(resolve(QStringLiteral("snd/") + trimmed)))
-            return {false, QStringLiteral("is missing; snd/%1 exists, without the blanks around the name").arg(trimmed)};
+            return {
+                false, QStringLiteral("is missing; snd/%1 exists, without the blanks around the name").arg(trimmed)};
         return {false, QStringLiteral("is missing (the default sound plays instead)")};
     }
     QString why;

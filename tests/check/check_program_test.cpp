@@ -89,7 +89,8 @@ TEST_F(CheckProgram, HelpExplainsWhatIsAProblem)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: arnelia-check DIR\n")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("reported as notes and are not problems")));
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Exit status: 0 when there is no problem, 1 when there is any, 2 on bad")));
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("Exit status: 0 when there is no problem, 1 when there is any, 2 on bad")));
 }
 
 struct BadUsage {

@@ -40,10 +40,11 @@ TEST(StoryCheck, MissingAndEmptyChaptersAreProblems)
     story.removeFile(QStringLiteral("dat/f03"));
     story.writeFile(QStringLiteral("dat/f02"), QByteArray());
     const CheckReport report = scenario::checkStory(story.path());
-    EXPECT_EQ(reportLines(report), (QStringList{
-                                       QStringLiteral("dat/f02: the chapter script is empty (the chapter ends at once)"),
-                                       QStringLiteral("dat/f03: the chapter script is missing"),
-                                   }));
+    EXPECT_EQ(reportLines(report),
+        (QStringList{
+            QStringLiteral("dat/f02: the chapter script is empty (the chapter ends at once)"),
+            QStringLiteral("dat/f03: the chapter script is missing"),
+        }));
     EXPECT_EQ(report.summary(), QStringLiteral("2 problems in 2 chapters"));
     EXPECT_EQ(report.exitCode(), 1);
 }
@@ -75,8 +76,9 @@ TEST(StoryCheck, ScriptSavedAsUtf8IsSaidOnceForTheFile)
     story.writeFile(QStringLiteral("dat/f00"), QStringLiteral("8,0,,あいう\r\n8,0,,かきく\r\n").toUtf8());
     const QStringList lines = reportLines(scenario::checkStory(story.path()));
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.front(), QStringLiteral("dat/f00: the chapter script is UTF-8 text; the game reads scripts as CP932 "
-                                            "(Shift-JIS)"));
+    EXPECT_EQ(lines.front(),
+        QStringLiteral("dat/f00: the chapter script is UTF-8 text; the game reads scripts as CP932 "
+                       "(Shift-JIS)"));
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("not CP932 text")));
 }
 
