@@ -171,6 +171,6 @@ TEST_P(BadChapterTest, ReportsTheFaultWithFileAndLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checker, BadChapterTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BadChapter>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadChapter>& param) { return std::string(param.param.name); });
 
 } // namespace
