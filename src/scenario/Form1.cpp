@@ -49,22 +49,23 @@ void fitTextToBox(QLabel* label)
     label->setFont(font);
 }
 
-// Marks a run of AdvanceScript for as long as it lasts, unless the window
-// went away under it.
-class RunMark {
+// Sets one of the window's flags for as long as a scope lasts (a run of
+// AdvanceScript, an open settings dialog), unless the window went away
+// under it.
+class ScopedFlag {
 public:
-    RunMark(QObject* owner, bool& running) : m_owner(owner), m_running(running) { m_running = true; }
-    ~RunMark()
+    ScopedFlag(QObject* owner, bool& flag) : m_owner(owner), m_flag(flag) { m_flag = true; }
+    ~ScopedFlag()
     {
         if (m_owner)
-            m_running = false;
+            m_flag = false;
     }
-    RunMark(const RunMark&) = delete;
-    RunMark& operator=(const RunMark&) = delete;
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
 
 private:
     QPointer<QObject> m_owner;
-    bool& m_running;
+    bool& m_flag;
 };
 
 } // namespace
@@ -298,7 +299,10 @@ void Form1::command1Click()
 
 void Form1::mainClick()
 {
-    if (m_unloaded)
+    // The settings dialog types its speed preview while it loads, before it
+    // is modal, and pumps events meanwhile: more clicks on the scene, queued
+    // behind the one that opened it, would each open another.
+    if (m_unloaded || m_settingsOpen)
         return;
     const bool autoWasRunning = tm_Auto->isEnabled();
     if (autoWasRunning)
@@ -317,10 +321,15 @@ void Form1::mainClick()
 bool Form1::showSettingsDialog()
 {
     QPointer<Form1> self(this);
+    ScopedFlag open(this, m_settingsOpen);
     // Held by a QPointer: should the game window go away inside the dialog's
     // loop, it takes the dialog with it.
     QPointer<Form2> dialog = new Form2(this);
-    dialog->exec();
+    // The dialog pumps events as it loads (its speed preview), before it is
+    // modal: a queued click may have ended the chapter and closed the game
+    // window meanwhile, and then the dialog is not shown over nothing.
+    if (dialog && self && !m_unloaded)
+        dialog->exec();
     delete dialog.data();
     return self && !self->m_unloaded;
 }
@@ -341,7 +350,7 @@ void Form1::AdvanceScript()
         return;
     }
     QPointer<Form1> self(this);
-    RunMark mark(this, m_running);
+    ScopedFlag mark(this, m_running);
 
     tm_Auto->stop();
     m_message->clearForRun();

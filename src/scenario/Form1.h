@@ -140,4 +140,5 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_running = false;
+    bool m_settingsOpen = false; // from the settings dialog's creation to its close
 };

@@ -6,6 +6,10 @@
 #include "platform/Timer.h"
 #include "platform/raster/Cp932.h"
 #include "scenario/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form4.h"
+#include "screens/Form5.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 #include "stage/SceneLayers.h"
@@ -17,7 +21,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QWidget>
 #include <QWindow>
@@ -57,27 +63,48 @@ bool PassProbe::event(QEvent* event)
 
 namespace {
 
-void postMouse(QWindow* window, QEvent::Type type, QPointF at, QPointF global, Qt::MouseButtons buttons)
+// Qt keeps the state of a pointer's touch points in the device: mouse events
+// made ahead of their delivery share it and come out with each other's
+// positions. So what is posted is the act of delivering: the event is made
+// as its turn comes, and sent to the window at once. Bound to the window, the
+// act is dropped with it.
+void postToWindow(QWidget* widget, std::function<void(QWindow*)> deliver)
 {
-    QCoreApplication::postEvent(window, new QMouseEvent(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier));
+    QWindow* handle = widget->window()->windowHandle();
+    if (!handle) {
+        ADD_FAILURE() << "no native window for the input";
+        return;
+    }
+    QMetaObject::invokeMethod(handle, [handle, deliver = std::move(deliver)] { deliver(handle); }, Qt::QueuedConnection);
+}
+
+void sendMouse(QWindow* window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+void sendKeyTo(QWindow* window, Qt::Key key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window, &release);
 }
 
 } // namespace
 
 void postClickAt(QWidget* window, QPoint at, ClickKind kind)
 {
-    QWindow* handle = window->window()->windowHandle();
-    if (!handle) {
-        ADD_FAILURE() << "no native window to click on";
-        return;
-    }
     const QPointF local(at);
-    const QPointF global = window->window()->mapToGlobal(local);
-    postMouse(handle, QEvent::MouseButtonPress, local, global, Qt::LeftButton);
-    postMouse(handle, QEvent::MouseButtonRelease, local, global, Qt::NoButton);
+    auto post = [window, local](QEvent::Type type, Qt::MouseButtons buttons) {
+        postToWindow(window, [=](QWindow* handle) { sendMouse(handle, type, local, buttons); });
+    };
+    post(QEvent::MouseButtonPress, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, Qt::NoButton);
     if (kind == ClickKind::Double) {
-        postMouse(handle, QEvent::MouseButtonDblClick, local, global, Qt::LeftButton);
-        postMouse(handle, QEvent::MouseButtonRelease, local, global, Qt::NoButton);
+        post(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        post(QEvent::MouseButtonRelease, Qt::NoButton);
     }
 }
 
@@ -89,13 +116,7 @@ void postClick(QWidget* target, ClickKind kind)
 
 void postKey(QWidget* window, Qt::Key key, const QString& text)
 {
-    QWindow* handle = window->window()->windowHandle();
-    if (!handle) {
-        ADD_FAILURE() << "no native window for the key";
-        return;
-    }
-    QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-    QCoreApplication::postEvent(handle, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    postToWindow(window, [=](QWindow* handle) { sendKeyTo(handle, key, text); });
 }
 
 void sendKey(QWidget* window, Qt::Key key, const QString& text)
@@ -105,10 +126,7 @@ void sendKey(QWidget* window, Qt::Key key, const QString& text)
         ADD_FAILURE() << "no native window for the key";
         return;
     }
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(handle, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(handle, &release);
+    sendKeyTo(handle, key, text);
 }
 
 bool closeByWindowSystem(QWidget* window)
@@ -119,6 +137,50 @@ bool closeByWindowSystem(QWidget* window)
         return false;
     }
     return handle->close();
+}
+
+ShowCounter::ShowCounter()
+{
+    qApp->installEventFilter(this);
+}
+
+ShowCounter::~ShowCounter()
+{
+    qApp->removeEventFilter(this);
+}
+
+int ShowCounter::total() const
+{
+    int sum = 0;
+    for (int n : m_shown)
+        sum += n;
+    return sum;
+}
+
+bool ShowCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        ++m_shown[QString::fromLatin1(watched->metaObject()->className())];
+    return false;
+}
+
+bool leaveWindow(QWidget* window)
+{
+    if (auto* game = qobject_cast<Form1*>(window))
+        return game->close();
+    if (auto* settings = qobject_cast<Form2*>(window))
+        settings->Command1->click();
+    else if (auto* name = qobject_cast<Form3*>(window))
+        name->Command2->click();
+    else if (auto* chapters = qobject_cast<Form4*>(window))
+        chapters->Command1[5]->click();
+    else if (auto* profiles = qobject_cast<Form5*>(window))
+        profiles->Command1->click();
+    else if (auto* box = qobject_cast<QMessageBox*>(window))
+        box->buttons().value(0)->click();
+    else
+        return false;
+    return true;
 }
 
 std::string describe(const Stored& stored)

@@ -21,11 +21,18 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 class QWidget;
 class Form1;
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace faults {
 
@@ -83,6 +90,29 @@ inline constexpr KeyPress kPlayerKeys[] = {
     {Qt::Key_Space, " "}, {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Escape, "\x1b"},
     {Qt::Key_A, "a"},     {Qt::Key_Z, "z"},       {Qt::Key_Backspace, "\b"},
 };
+
+// Counts the windows that show, by class name ("Form2", "QMessageBox").
+class ShowCounter : public QObject {
+public:
+    ShowCounter();
+    ~ShowCounter() override;
+    ShowCounter(const ShowCounter&) = delete;
+    ShowCounter& operator=(const ShowCounter&) = delete;
+
+    int count(const char* className) const { return m_shown.value(QString::fromLatin1(className)); }
+    int total() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMap<QString, int> m_shown;
+};
+
+// Leaves the window as its player would: OK, "BACK", "CLOSE", the box's
+// button, the game window's close box. False for the title menu, which is
+// left only through its end item.
+bool leaveWindow(QWidget* window);
 
 // Every key of section "setting" in the settings file, as a fresh reader of
 // the file sees them.
