@@ -4,6 +4,11 @@
 #include <array>
 #include <cmath>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ARNELIA_X86 1
+#endif
+
 namespace DrawEffect::detail {
 
 namespace {
@@ -67,7 +72,7 @@ inline int levelOf(int blue, int green, int red)
 
 int monotoneLevel(int blue, int green, int red) { return levelOf(blue, green, red); }
 
-void monotoneBytes(std::span<uint8_t> bytes, Channels effect)
+void monotoneBytesPortable(std::span<uint8_t> bytes, Channels effect)
 {
     const std::array<uint8_t, 256> blue = scaleTable(effect.blue);
     const std::array<uint8_t, 256> green = scaleTable(effect.green);
@@ -79,6 +84,106 @@ void monotoneBytes(std::span<uint8_t> bytes, Channels effect)
         p[k + 1] = green[v];
         p[k + 2] = red[v];
     }
+}
+
+#ifdef ARNELIA_X86
+namespace {
+
+bool haveAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// x \ 255 for x = e x v <= 65025, as (x + 1 + x \ 256) \ 256.
+__attribute__((target("avx2"))) inline __m128i scaleLevels(__m128i e, __m128i v)
+{
+    const __m128i x = _mm_mullo_epi16(e, v);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// The definition's level for four pixels given as 32-bit lanes.
+__attribute__((target("avx2"))) inline __m128i exactLevels(__m128i b, __m128i g, __m128i r)
+{
+    const __m256d sum = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(0.2), _mm256_cvtepi32_pd(b)),
+                                                    _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_cvtepi32_pd(g))),
+                                      _mm256_mul_pd(_mm256_set1_pd(0.3), _mm256_cvtepi32_pd(r)));
+    return _mm256_cvtpd_epi32(_mm256_round_pd(sum, _MM_FROUND_CUR_DIRECTION | _MM_FROUND_NO_EXC));
+}
+
+// Eight pixels (24 bytes) a step, as sixteen-bit lanes: the level from the
+// integer n = 2 x blue + 5 x green + 3 x red as above, and, for a step that
+// holds a half, the double sum of the definition itself for its eight
+// pixels, with the same products and additions in the same order and the
+// current rounding mode, as nearbyint. The processor must not fuse a
+// multiply and an add: this target has no FMA, and the exhaustive test
+// holds the kernel to the definition.
+__attribute__((target("avx2"))) void monotoneBytesAvx2(std::span<uint8_t> bytes, Channels effect)
+{
+    // Bytes of the step's first sixteen (lo) and last sixteen (hi, from
+    // byte 8) into the lanes of each channel; -1 gives 0.
+    const __m128i blueLo = _mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, 12, -1, 15, -1, -1, -1, -1, -1);
+    const __m128i blueHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, -1, 13, -1);
+    const __m128i greenLo = _mm_setr_epi8(1, -1, 4, -1, 7, -1, 10, -1, 13, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i greenHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 8, -1, 11, -1, 14, -1);
+    const __m128i redLo = _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i redHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 9, -1, 12, -1, 15, -1);
+    // Back to bytes: from (blue 0..7, green 0..7) and (red 0..7, red 0..7).
+    const __m128i firstBg = _mm_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5);
+    const __m128i firstR = _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
+    const __m128i restBg = _mm_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i restR = _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i five = _mm_set1_epi16(5);
+    const __m128i tenth = _mm_set1_epi16(-13107); // 52429: (x * 52429) >> 19 is x / 10 here
+    const __m128i ten = _mm_set1_epi16(10);
+    const __m128i eBlue = _mm_set1_epi16(int16_t(effect.blue));
+    const __m128i eGreen = _mm_set1_epi16(int16_t(effect.green));
+    const __m128i eRed = _mm_set1_epi16(int16_t(effect.red));
+
+    uint8_t* p = bytes.data();
+    const size_t pixels = bytes.size() / 3;
+    size_t i = 0;
+    for (; i + 8 <= pixels; i += 8, p += 24) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+        const __m128i b = _mm_or_si128(_mm_shuffle_epi8(lo, blueLo), _mm_shuffle_epi8(hi, blueHi));
+        const __m128i g = _mm_or_si128(_mm_shuffle_epi8(lo, greenLo), _mm_shuffle_epi8(hi, greenHi));
+        const __m128i r = _mm_or_si128(_mm_shuffle_epi8(lo, redLo), _mm_shuffle_epi8(hi, redHi));
+        const __m128i n5 = _mm_add_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(b, 1), _mm_add_epi16(_mm_slli_epi16(g, 2), g)),
+                          _mm_add_epi16(_mm_slli_epi16(r, 1), r)),
+            five);
+        __m128i v = _mm_srli_epi16(_mm_mulhi_epu16(n5, tenth), 3);
+        const __m128i half = _mm_cmpeq_epi16(_mm_mullo_epi16(v, ten), n5);
+        if (!_mm_testz_si128(half, half)) {
+            const __m128i low = _mm_packs_epi32(
+                exactLevels(_mm_cvtepu16_epi32(b), _mm_cvtepu16_epi32(g), _mm_cvtepu16_epi32(r)),
+                exactLevels(_mm_cvtepu16_epi32(_mm_srli_si128(b, 8)), _mm_cvtepu16_epi32(_mm_srli_si128(g, 8)),
+                            _mm_cvtepu16_epi32(_mm_srli_si128(r, 8))));
+            v = _mm_blendv_epi8(v, low, half);
+        }
+        const __m128i bg = _mm_packus_epi16(scaleLevels(eBlue, v), scaleLevels(eGreen, v));
+        const __m128i rr = _mm_packus_epi16(scaleLevels(eRed, v), scaleLevels(eRed, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                         _mm_or_si128(_mm_shuffle_epi8(bg, firstBg), _mm_shuffle_epi8(rr, firstR)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16),
+                         _mm_or_si128(_mm_shuffle_epi8(bg, restBg), _mm_shuffle_epi8(rr, restR)));
+    }
+    monotoneBytesPortable(bytes.subspan(i * 3), effect);
+}
+
+} // namespace
+#endif
+
+void monotoneBytes(std::span<uint8_t> bytes, Channels effect)
+{
+#ifdef ARNELIA_X86
+    if (haveAvx2()) {
+        monotoneBytesAvx2(bytes, effect);
+        return;
+    }
+#endif
+    monotoneBytesPortable(bytes, effect);
 }
 
 void mixBytes(std::span<uint8_t> target, std::span<const uint8_t> source, int level)

@@ -21,8 +21,11 @@ void halfTintBytes(std::span<uint8_t> bytes, Channels effect);
 // in double and rounded half to even.
 int monotoneLevel(int blue, int green, int red);
 
-// Each channel becomes effect x brightness \ 255.
+// Each channel becomes effect x brightness \ 255; on rows of whole pixels.
 void monotoneBytes(std::span<uint8_t> bytes, Channels effect);
+// The same without vector instructions, as it runs on every processor; the
+// tests hold the vector kernel to it.
+void monotoneBytesPortable(std::span<uint8_t> bytes, Channels effect);
 
 // target[i] <- source[i] + (target[i] - source[i]) x level \ 256, the
 // quotient truncated toward zero; level must lie in 0..256.

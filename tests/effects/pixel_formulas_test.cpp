@@ -88,4 +88,62 @@ TEST(PixelFormulas, HalfTintAndMonotoneBytesMatchTheirDefinitions)
     }
 }
 
+// Every colour once, as pixels of 24-bit rows, blue in the low byte.
+std::vector<uint8_t> everyColour()
+{
+    std::vector<uint8_t> bytes((size_t(1) << 24) * 3);
+    for (size_t c = 0; c < (size_t(1) << 24); ++c) {
+        bytes[c * 3] = uint8_t(c);
+        bytes[c * 3 + 1] = uint8_t(c >> 8);
+        bytes[c * 3 + 2] = uint8_t(c >> 16);
+    }
+    return bytes;
+}
+
+TEST(PixelFormulas, MonotoneBytesMatchTheDefinitionForEveryColour)
+{
+    // With white every channel shows the level itself; the next test covers
+    // the scaling by every effect channel.
+    const std::vector<uint8_t> original = everyColour();
+    for (const Channels& e : {Channels{255, 255, 255}}) {
+        SCOPED_TRACE(testing::Message() << "effect " << e.red << "," << e.green << "," << e.blue);
+        std::vector<uint8_t> fast = original;
+        std::vector<uint8_t> portable = original;
+        monotoneBytes(fast, e);
+        monotoneBytesPortable(portable, e);
+        long mismatches = 0;
+        for (size_t k = 0; k < original.size(); k += 3) {
+            const int v = plainMonotoneLevel(original[k], original[k + 1], original[k + 2]);
+            const uint8_t expected[3] = {uint8_t(e.blue * v / 255), uint8_t(e.green * v / 255),
+                                         uint8_t(e.red * v / 255)};
+            for (size_t c = 0; c < 3; ++c) {
+                if ((fast[k + c] != expected[c] || portable[k + c] != expected[c]) && ++mismatches < 5)
+                    ADD_FAILURE() << "colour " << std::hex << k / 3 << std::dec << " channel " << c << ": fast "
+                                  << int(fast[k + c]) << ", portable " << int(portable[k + c]) << ", defined "
+                                  << int(expected[c]);
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+TEST(PixelFormulas, MonotoneScalesEveryLevelByEveryEffectChannel)
+{
+    // Grey pixels have their own grey as the level; 256 of them against
+    // every channel value covers each product effect x level \ 255.
+    std::vector<uint8_t> greys(256 * 3);
+    for (size_t v = 0; v < 256; ++v)
+        greys[v * 3] = greys[v * 3 + 1] = greys[v * 3 + 2] = uint8_t(v);
+    for (int e = 0; e < 256; ++e) {
+        const Channels effect{e, 255 - e, e / 2};
+        std::vector<uint8_t> bytes = greys;
+        monotoneBytes(bytes, effect);
+        for (int v = 0; v < 256; ++v) {
+            ASSERT_EQ(bytes[size_t(v) * 3], effect.blue * v / 255) << "effect " << e << " level " << v;
+            ASSERT_EQ(bytes[size_t(v) * 3 + 1], effect.green * v / 255) << "effect " << e << " level " << v;
+            ASSERT_EQ(bytes[size_t(v) * 3 + 2], effect.red * v / 255) << "effect " << e << " level " << v;
+        }
+    }
+}
+
 } // namespace
