@@ -97,26 +97,49 @@ const uint8_t* Bitmap::dibPixel(int x, int y) const
     return m_dib.data() + size_t(row) * size_t(m_dibStride) + size_t(x) * 3;
 }
 
-void Bitmap::makeDib(bool topDown, DibContent content)
+void Bitmap::makeDib(bool topDown)
 {
     if (m_kind != Kind::Color)
         return;
     m_dibTopDown = topDown;
     m_dibStride = dibRowBytes(m_width);
     m_dib.assign(size_t(m_dibStride) * size_t(m_height), 0);
-    if (content == DibContent::FromPixels)
-        pushToDib();
+    pushToDib();
+}
+
+std::shared_ptr<Bitmap> Bitmap::makeDibSection(int width, int height, RowOrder order)
+{
+    if (width <= 0 || height <= 0 || int64_t(width) * int64_t(height) > detail::kMaxPixels) {
+        std::fprintf(stderr, "arnelia: warning: a %d x %d DIB section is too large or empty; none is made\n",
+                     width, height);
+        return nullptr;
+    }
+    std::shared_ptr<Bitmap> bitmap(new Bitmap);
+    bitmap->m_width = width;
+    bitmap->m_height = height;
+    bitmap->m_dibTopDown = order == RowOrder::TopDown;
+    bitmap->m_dibStride = dibRowBytes(width);
+    bitmap->m_dib.assign(size_t(bitmap->m_dibStride) * size_t(height), 0);
+    return bitmap;
+}
+
+void Bitmap::ensureImage()
+{
+    // Contents do not matter: the rows are copied in before any use.
+    if (m_image.isNull() && m_width > 0)
+        m_image = detail::pixelImage(m_width, m_height, QImage::Format_RGB32);
 }
 
 void Bitmap::pullFromDib(int y, int x, int n)
 {
-    if (isDib())
+    ensureImage();
+    if (isDib() && !m_image.isNull())
         detail::rows24ToColor(reinterpret_cast<uint32_t*>(m_image.scanLine(y)) + x, dibPixel(x, y), n);
 }
 
 void Bitmap::pushToDib(int y, int x, int n)
 {
-    if (isDib())
+    if (isDib() && !m_image.isNull())
         detail::colorToRows24(dibPixel(x, y), reinterpret_cast<const uint32_t*>(m_image.constScanLine(y)) + x, n);
 }
 
@@ -159,11 +182,10 @@ HBITMAP CreateDIBSection(const HDC&, const BITMAPINFO* info, UINT usage, void** 
     if (!info || usage != DIB_RGB_COLORS || !supportedHeader(info->bmiHeader, "CreateDIBSection"))
         return nullptr;
     const BITMAPINFOHEADER& h = info->bmiHeader;
-    auto bitmap = std::make_shared<Bitmap>(Bitmap::Kind::Color, int(h.biWidth), absHeight(h));
-    if (bitmap->width() == 0)
+    auto bitmap = Bitmap::makeDibSection(int(h.biWidth), absHeight(h),
+                                         h.biHeight < 0 ? Bitmap::RowOrder::TopDown : Bitmap::RowOrder::BottomUp);
+    if (!bitmap)
         return nullptr;
-    // A new bitmap is black, and so are rows of zeros.
-    bitmap->makeDib(h.biHeight < 0, Bitmap::DibContent::Black);
     if (bits)
         *bits = bitmap->dibBits();
     return bitmap;

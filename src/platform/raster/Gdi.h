@@ -59,6 +59,10 @@ public:
     Bitmap(Kind kind, int width, int height);
     // A colour bitmap holding a copy of `image` (converted to RGB32).
     explicit Bitmap(const QImage& image);
+    // A DIB section of black 24-bit rows, bottom-up or top-down (see
+    // isDib()); null when the size is not allowed.
+    enum class RowOrder { BottomUp, TopDown };
+    static std::shared_ptr<Bitmap> makeDibSection(int width, int height, RowOrder order);
 
     Kind kind() const { return m_kind; }
     int width() const { return m_width; }
@@ -74,9 +78,10 @@ public:
     void setPixel(int x, int y, COLORREF c);
 
     // A DIB section's bitmap also keeps its 24-bit rows, and those rows are
-    // the pixels between calls: every raster call copies them into image()
-    // before it draws and back after, so image() of a DIB bitmap is only
-    // current inside a raster call. pixel() and setPixel() use the rows.
+    // the pixels between calls: a raster call that draws through image()
+    // copies them in before and back after, so image() of a DIB bitmap is
+    // only current inside such a call (and is made at the first). pixel()
+    // and setPixel() use the rows.
     bool isDib() const { return m_dibStride != 0; }
     uint8_t* dibBits() { return m_dib.data(); }
     const uint8_t* dibBits() const { return m_dib.data(); }
@@ -84,10 +89,7 @@ public:
     // The 24-bit row that shows bitmap row y (inside the bitmap).
     uint8_t* dibRow(int y) { return dibPixel(0, y); }
     const uint8_t* dibRow(int y) const { return dibPixel(0, y); }
-    enum class DibContent { FromPixels, Black };
-    // Colour only; the rows start from the current pixels, or as zeros when
-    // the caller knows the pixels are black.
-    void makeDib(bool topDown, DibContent content = DibContent::FromPixels);
+    void makeDib(bool topDown); // colour only; rows from the current pixels
     void pullFromDib(); // rows -> image()
     void pushToDib();   // image() -> rows
     // The same for pixels x .. x + n - 1 of row y, all inside the bitmap.
@@ -95,6 +97,8 @@ public:
     void pushToDib(int y, int x, int n);
 
 private:
+    Bitmap() : m_kind(Kind::Color), m_width(0), m_height(0) {}
+    void ensureImage();
     uint8_t* dibPixel(int x, int y);
     const uint8_t* dibPixel(int x, int y) const;
 

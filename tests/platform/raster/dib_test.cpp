@@ -90,6 +90,35 @@ TEST(Dib, WritesThroughTheBitsAreSeenByLaterDrawing)
     EXPECT_EQ(b[3], 255);
 }
 
+TEST(Dib, CallsThatDrawThroughTheImageSeeAndLeaveTheRows)
+{
+    // Stretching, flood fill, icons and text draw through the bitmap's
+    // image: each must start from the rows as written through the bits and
+    // leave its drawing in them.
+    const BITMAPINFO info = header(4, 1);
+    void* bits = nullptr;
+    HDC dib = CreateCompatibleDC(nullptr);
+    SelectObject(dib, CreateDIBSection(dib, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    auto* b = static_cast<uint8_t*>(bits);
+    b[3 * 3 + 2] = 255; // the last pixel red, the rest black
+
+    SelectObject(dib, CreateSolidBrush(kBlue));
+    ASSERT_TRUE(ExtFloodFill(dib, 0, 0, kBlack, FLOODFILLSURFACE));
+    EXPECT_EQ(rowPixels(dib), (std::vector<COLORREF>{kBlue, kBlue, kBlue, kRed}));
+
+    HDC src = colorRowDc({kGreen, kWhite});
+    ASSERT_TRUE(StretchBlt(dib, 1, 0, 2, 1, src, 0, 0, 1, 1, SRCCOPY));
+    EXPECT_EQ(rowPixels(dib), (std::vector<COLORREF>{kBlue, kGreen, kGreen, kRed}));
+
+    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(qRgb(255, 255, 255));
+    HICON icon = std::make_shared<Icon>(dot);
+    ASSERT_TRUE(DrawStateA(dib, nullptr, icon, 0, 0, 0, 0, DST_ICON));
+    EXPECT_EQ(rowPixels(dib), (std::vector<COLORREF>{kWhite, kGreen, kGreen, kRed}));
+    EXPECT_EQ(b[0], 255);
+    EXPECT_EQ(b[3 * 1 + 1], 255);
+}
+
 TEST(Dib, GetAndSetDIBitsRoundTripOddWidths)
 {
     for (int width : {1, 2, 3, 5}) {
