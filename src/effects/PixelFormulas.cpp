@@ -1,4 +1,5 @@
 #include "effects/PixelFormulas.h"
+#include "platform/raster/VectorClones.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,7 @@ std::array<uint8_t, 256> scaleTable(int effect)
 
 } // namespace
 
+ARNELIA_VECTOR_CLONES
 void halfTintBytes(std::span<uint8_t> bytes, Channels effect)
 {
     const std::array<uint8_t, kBlock> pattern = channelPattern(effect);
@@ -186,7 +188,8 @@ void monotoneBytes(std::span<uint8_t> bytes, Channels effect)
     monotoneBytesPortable(bytes, effect);
 }
 
-void mixBytes(std::span<uint8_t> target, std::span<const uint8_t> source, int level)
+ARNELIA_VECTOR_CLONES
+void mixBytesPortable(std::span<uint8_t> target, std::span<const uint8_t> source, int level)
 {
     // |target - source| x level fits 16 bits for level <= 256, and the
     // truncated quotient toward zero is the quotient of the magnitude with
@@ -203,6 +206,49 @@ void mixBytes(std::span<uint8_t> target, std::span<const uint8_t> source, int le
         const auto q = uint8_t(uint16_t(uint16_t(high - low) * weight) >> 8);
         t[i] = a > b ? uint8_t(b + q) : uint8_t(b - q);
     }
+}
+
+#ifdef ARNELIA_X86
+namespace {
+
+// Thirty-two bytes a step. The quotient |target - source| x level \ 256 is
+// the high half of (|target - source| x 256) x level, so a multiply-high on
+// the difference placed in the upper byte of each 16-bit lane gives it.
+__attribute__((target("avx2"))) void mixBytesAvx2(std::span<uint8_t> target, std::span<const uint8_t> source,
+                                                   int level)
+{
+    const __m256i weight = _mm256_set1_epi16(int16_t(std::clamp(level, 0, 256)));
+    const __m256i zero = _mm256_setzero_si256();
+    uint8_t* t = target.data();
+    const uint8_t* s = source.data();
+    const size_t n = std::min(target.size(), source.size());
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i difference = _mm256_sub_epi8(_mm256_max_epu8(a, b), _mm256_min_epu8(a, b));
+        const __m256i low = _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, difference), weight);
+        const __m256i high = _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, difference), weight);
+        const __m256i q = _mm256_packus_epi16(low, high);
+        const __m256i targetNotBelow = _mm256_cmpeq_epi8(_mm256_subs_epu8(b, a), zero);
+        const __m256i mixed = _mm256_blendv_epi8(_mm256_sub_epi8(b, q), _mm256_add_epi8(b, q), targetNotBelow);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), mixed);
+    }
+    mixBytesPortable(target.subspan(i, n - i), source.subspan(i, n - i), level);
+}
+
+} // namespace
+#endif
+
+void mixBytes(std::span<uint8_t> target, std::span<const uint8_t> source, int level)
+{
+#ifdef ARNELIA_X86
+    if (haveAvx2()) {
+        mixBytesAvx2(target, source, level);
+        return;
+    }
+#endif
+    mixBytesPortable(target, source, level);
 }
 
 } // namespace DrawEffect::detail

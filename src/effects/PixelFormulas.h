@@ -30,5 +30,7 @@ void monotoneBytesPortable(std::span<uint8_t> bytes, Channels effect);
 // target[i] <- source[i] + (target[i] - source[i]) x level \ 256, the
 // quotient truncated toward zero; level must lie in 0..256.
 void mixBytes(std::span<uint8_t> target, std::span<const uint8_t> source, int level);
+// The same without vector instructions, for the tests to compare with.
+void mixBytesPortable(std::span<uint8_t> target, std::span<const uint8_t> source, int level);
 
 } // namespace DrawEffect::detail

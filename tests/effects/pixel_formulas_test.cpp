@@ -45,19 +45,23 @@ TEST(PixelFormulas, MonotoneLevelIsTheDoubleSumRoundedHalfToEvenForEveryColour)
 
 TEST(PixelFormulas, MixBytesTruncatesTowardZeroForEveryByteAndLevel)
 {
-    std::vector<uint8_t> target(256 * 256);
+    // Both kernels; one byte more than the pairs, so that the vector kernel
+    // leaves a tail to the portable loop.
+    std::vector<uint8_t> target(256 * 256 + 1);
     std::vector<uint8_t> source(target.size());
-    for (int level = 0; level <= 256; ++level) {
-        for (size_t i = 0; i < target.size(); ++i) {
-            target[i] = uint8_t(i / 256);
-            source[i] = uint8_t(i % 256);
-        }
-        mixBytes(target, source, level);
-        for (size_t i = 0; i < target.size(); ++i) {
-            const int t = int(i / 256);
-            const int s = int(i % 256);
-            ASSERT_EQ(target[i], s + (t - s) * level / 256) << "target " << t << " source " << s << " level "
-                                                             << level;
+    for (const auto mix : {mixBytes, mixBytesPortable}) {
+        for (int level = 0; level <= 256; ++level) {
+            for (size_t i = 0; i < target.size(); ++i) {
+                target[i] = uint8_t(i / 256);
+                source[i] = uint8_t(i % 256);
+            }
+            mix(target, source, level);
+            for (size_t i = 0; i < target.size(); ++i) {
+                const int t = int(uint8_t(i / 256));
+                const int s = int(uint8_t(i % 256));
+                ASSERT_EQ(target[i], s + (t - s) * level / 256) << "target " << t << " source " << s << " level "
+                                                                 << level;
+            }
         }
     }
 }
