@@ -1,5 +1,6 @@
 #include "faults_fixture.h"
 
+#include "platform/ClickLabel.h"
 #include "platform/DataPath.h"
 #include "platform/PictureSurface.h"
 #include "platform/Sound.h"
@@ -12,6 +13,7 @@
 #include "screens/Form5.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
+#include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -208,6 +211,40 @@ std::vector<const QWidget*> windowsOf(Form1& game)
     std::vector<const QWidget*> windows{&game, scene.back, scene.view, scene.work};
     windows.insert(windows.end(), scene.chara.begin(), scene.chara.end());
     return windows;
+}
+
+WindowLook lookOf(Form1& game)
+{
+    const stage::MessageWindow& message = game.messageWindow();
+    return {game.main->image()->image().copy(),
+            message.msg1->image()->image().copy(),
+            message.msg0->text(),
+            !message.lbl_Next->isHidden(),
+            !message.huki->isHidden(),
+            message.huki->x(),
+            !game.lbl_Chapter->isHidden(),
+            game.lbl_Chapter->text(),
+            !game.pic_end->isHidden()};
+}
+
+std::string describeChange(const WindowLook& before, const WindowLook& after)
+{
+    QStringList changed;
+    if (before.scene != after.scene)
+        changed << QStringLiteral("scene");
+    if (before.text != after.text)
+        changed << QStringLiteral("text");
+    if (before.speaker != after.speaker)
+        changed << QStringLiteral("speaker");
+    if (before.markShown != after.markShown)
+        changed << QStringLiteral("next mark");
+    if (before.balloonShown != after.balloonShown || before.balloonLeft != after.balloonLeft)
+        changed << QStringLiteral("balloon");
+    if (before.titleShown != after.titleShown || before.title != after.title)
+        changed << QStringLiteral("chapter title");
+    if (before.endPanelShown != after.endPanelShown)
+        changed << QStringLiteral("end panel");
+    return changed.isEmpty() ? std::string("nothing") : changed.join(QStringLiteral(", ")).toStdString();
 }
 
 // ---- the fixture ----

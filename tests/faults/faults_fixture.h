@@ -9,6 +9,7 @@
 #include "support/ManualClock.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QMap>
 #include <QObject>
 #include <QColor>
@@ -124,6 +125,24 @@ std::string describe(const Stored& stored);
 std::string strayWindows(const std::vector<const QWidget*>& owned = {});
 // A game window and the parentless off-screen surfaces of its scene.
 std::vector<const QWidget*> windowsOf(Form1& game);
+
+// What the game window shows: a window closed in the middle of a run must
+// look afterwards exactly as it did at the close.
+struct WindowLook {
+    QImage scene;
+    QImage text;
+    QString speaker;
+    bool markShown = false;
+    bool balloonShown = false;
+    int balloonLeft = 0;
+    bool titleShown = false;
+    QString title;
+    bool endPanelShown = false;
+
+    bool operator==(const WindowLook&) const = default;
+};
+WindowLook lookOf(Form1& game);
+std::string describeChange(const WindowLook& before, const WindowLook& after);
 
 class FaultsTest : public ::testing::Test {
 protected:

@@ -74,6 +74,7 @@ struct Outcome {
     bool gameClosedByFault = false;
     QString faultTarget;           // class of the window on top at the fault
     stage::LineContext lineAtFault;
+    WindowLook lookAtFault;        // the game window just after the fault
     Stored storedAtEnd;
 };
 
@@ -155,6 +156,10 @@ Outcome PumpPoints::play(Fault fault, int faultPass, bool recordPasses)
             EXPECT_TRUE(sameLine(game.currentLine(), out.lineAtFault))
                 << "read on to " << game.currentLine().describe().toStdString() << " after the close at "
                 << out.lineAtFault.describe().toStdString();
+            // Nothing drawn on the closed window.
+            const WindowLook after = lookOf(game);
+            EXPECT_TRUE(after == out.lookAtFault) << "changed after the close: "
+                                                  << describeChange(out.lookAtFault, after);
         }
         EXPECT_EQ(strayWindows(windowsOf(game)), "");
 
@@ -246,6 +251,7 @@ void PumpPoints::applyFault(Fault fault, Form1& game, QWidget* top, Outcome& out
             sendKey(top, Qt::Key_Escape, QStringLiteral("\x1b"));
         break;
     }
+    out.lookAtFault = lookOf(game);
     if (out.gameClosedByFault) {
         // Unload has run at once: whatever the interrupted run does next, it
         // finds the window closed.
