@@ -237,7 +237,7 @@ bool copyWholeRows(const Transfer& t)
     if (t.rop != SRCCOPY || !source || source->kind() != Bitmap::Kind::Color ||
         t.target.kind() != Bitmap::Kind::Color || t.target.isDib() || source->isDib() || t.area.x() != 0 ||
         t.srcX != 0 || n != t.target.width() || n != source->width() ||
-        t.target.image().bytesPerLine() != qsizetype(n) * 4 || source->image().bytesPerLine() != qsizetype(n) * 4)
+        t.target.bytesPerLine() != qsizetype(n) * 4 || source->bytesPerLine() != qsizetype(n) * 4)
         return false;
     std::memcpy(colorRow(t.target, t.area.y()), colorRow(*source, t.srcY), size_t(n) * 4 * size_t(t.area.height()));
     return true;
@@ -329,6 +329,11 @@ BOOL BitBlt(const HDC& dst, int x, int y, int width, int height, const HDC& src,
         transfer.srcY = 0;
     }
 
+    // An operation that covers the whole of a new bitmap without reading it
+    // leaves nothing of its black, which need not be filled in first.
+    if (!ropUsesDestination(rop) && area == boundsOf(target) && target.kind() == Bitmap::Kind::Color &&
+        !target.isDib())
+        target.imageToOverwrite();
     const bool fast = paths() == Paths::Fast;
     if (fast && copyWholeRows(transfer))
         return 1;

@@ -34,7 +34,7 @@ Bitmap::Bitmap(Kind kind, int width, int height) : m_kind(kind), m_width(0), m_h
             std::fprintf(stderr, "arnelia: warning: no memory for a %d x %d bitmap\n", width, height);
             return;
         }
-        m_image.fill(detail::kOpaque); // black, as a new compatible bitmap is
+        m_unfilled = true; // black, as a new compatible bitmap is, when first used
     } else {
         m_bits.assign(size_t(width) * size_t(height), 0);
     }

@@ -68,8 +68,24 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    QImage& image() { return m_image; }             // colour only
-    const QImage& image() const { return m_image; }
+    QImage& image() // colour only
+    {
+        fillIfNew();
+        return m_image;
+    }
+    const QImage& image() const
+    {
+        fillIfNew();
+        return m_image;
+    }
+    qsizetype bytesPerLine() const { return m_image.bytesPerLine(); } // colour only
+    // The image for a caller that writes every pixel before it reads any:
+    // a new bitmap's black is then never filled in.
+    QImage& imageToOverwrite()
+    {
+        m_unfilled = false;
+        return m_image;
+    }
     detail::PixelBytes& bits() { return m_bits; } // mono only, row-major
     const detail::PixelBytes& bits() const { return m_bits; }
 
@@ -98,6 +114,15 @@ public:
 
 private:
     Bitmap() : m_kind(Kind::Color), m_width(0), m_height(0) {}
+    // A new colour bitmap is black, but its image is filled only when first
+    // used, since most are overwritten whole by their first copy.
+    void fillIfNew() const
+    {
+        if (m_unfilled) {
+            m_unfilled = false;
+            m_image.fill(0xFF000000u);
+        }
+    }
     void ensureImage();
     uint8_t* dibPixel(int x, int y);
     const uint8_t* dibPixel(int x, int y) const;
@@ -105,7 +130,8 @@ private:
     Kind m_kind;
     int m_width;
     int m_height;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable bool m_unfilled = false;
     detail::PixelBytes m_bits;
     detail::PixelBytes m_dib;
     int m_dibStride = 0;

@@ -87,4 +87,49 @@ TEST(PixelMemory, ZeroAndSmallRequestsWork)
     EXPECT_TRUE(detail::pixelImage(0, 5, QImage::Format_RGB32).isNull());
 }
 
+TEST(PixelMemory, ANewBitmapReadsBlackWhicheverWayItIsFirstUsed)
+{
+    // A new bitmap's black is filled in only when first needed; every first
+    // use must find it, on memory left white by an earlier bitmap.
+    auto whiteThenNew = [] {
+        HBITMAP used = CreateCompatibleBitmap(nullptr, kWidth, kHeight);
+        used->image().fill(0xFFFFFFFFu);
+        DeleteObject(used);
+        HDC dc = CreateCompatibleDC(nullptr);
+        SelectObject(dc, CreateCompatibleBitmap(dc, kWidth, kHeight));
+        return dc;
+    };
+    HDC red = colorDc(kWidth, kHeight, kRed);
+
+    HDC read = whiteThenNew();
+    EXPECT_EQ(GetPixel(read, kWidth - 1, kHeight - 1), kBlack);
+
+    HDC copied = colorDc(kWidth, kHeight, kBlue);
+    HDC source = whiteThenNew();
+    BitBlt(copied, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(copied, 7, 7), kBlack);
+
+    // Part covered: the rest stays black.
+    HDC partly = whiteThenNew();
+    BitBlt(partly, 0, 0, kWidth, kHeight - 1, red, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(partly, 0, 0), kRed);
+    EXPECT_EQ(GetPixel(partly, 5, kHeight - 1), kBlack);
+
+    // All covered by an operation that reads the target: it reads black.
+    HDC ored = whiteThenNew();
+    BitBlt(ored, 0, 0, kWidth, kHeight, red, 0, 0, SRCPAINT);
+    EXPECT_EQ(GetPixel(ored, 3, 3), kRed);
+    HDC inverted = whiteThenNew();
+    BitBlt(inverted, 0, 0, kWidth, kHeight, nullptr, 0, 0, DSTINVERT);
+    EXPECT_EQ(GetPixel(inverted, 3, 3), kWhite);
+
+    // All covered without reading it: nothing of the old memory shows.
+    HDC covered = whiteThenNew();
+    BitBlt(covered, 0, 0, kWidth, kHeight, red, 0, 0, NOTSRCCOPY);
+    EXPECT_EQ(GetPixel(covered, kWidth - 1, 0), RGB(0, 255, 255));
+
+    HDC shown = whiteThenNew();
+    EXPECT_EQ(shown->bitmap->image().pixel(9, 9), qRgb(0, 0, 0));
+}
+
 } // namespace
