@@ -83,42 +83,64 @@ bool haveAvx2()
     return has;
 }
 
-// The same eight pixels a step. The weighted sum comes from two multiply-adds
-// of 16-bit halves: blue and red with 114 and 299, green and alpha with 587
-// and 0.
-__attribute__((target("avx2"))) uint32_t opaqueShapeRowAvx2(const QRgb* in, int n, uint8_t* shape)
+// Eight pixels' dark-and-opaque test as 32-bit lanes of all ones or zeros.
+// The weighted sum comes from two multiply-adds of 16-bit halves: blue and
+// red with 114 and 299, green and alpha with 587 and 0. `partial` gathers
+// (alpha + 1) & 0xFE, which is 0 exactly for alpha 0 and 255.
+__attribute__((target("avx2"))) inline __m256i darkOpaque(__m256i v, __m256i& partial)
 {
     const __m256i lowBytes = _mm256_set1_epi32(0x00FF00FF);
-    const __m256i blueRed = _mm256_set1_epi32((299 << 16) | 114);
-    const __m256i greenAlpha = _mm256_set1_epi32(587);
-    const __m256i limit = _mm256_set1_epi32(128 * 1000);
-    const __m256i full = _mm256_set1_epi32(255);
+    const __m256i br = _mm256_and_si256(v, lowBytes);
+    const __m256i ga = _mm256_and_si256(_mm256_srli_epi32(v, 8), lowBytes);
+    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(br, _mm256_set1_epi32((299 << 16) | 114)),
+                                         _mm256_madd_epi16(ga, _mm256_set1_epi32(587)));
+    const __m256i alpha = _mm256_srli_epi32(v, 24);
+    partial = _mm256_or_si256(partial, _mm256_add_epi32(alpha, _mm256_set1_epi32(1)));
+    return _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(128 * 1000), sum),
+                            _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255)));
+}
+
+// The same sixteen pixels a step.
+__attribute__((target("avx2"))) uint32_t opaqueShapeRowAvx2(const QRgb* in, int n, uint8_t* shape)
+{
     const __m256i one = _mm256_set1_epi32(1);
-    const __m256i partialLimit = _mm256_set1_epi32(253); // alpha - 1 > 253 is not partial
     __m256i partial = _mm256_setzero_si256();
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-        const __m256i br = _mm256_and_si256(v, lowBytes);
-        const __m256i ga = _mm256_and_si256(_mm256_srli_epi32(v, 8), lowBytes);
-        const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(br, blueRed), _mm256_madd_epi16(ga, greenAlpha));
-        const __m256i alpha = _mm256_srli_epi32(v, 24);
-        const __m256i dark = _mm256_and_si256(_mm256_cmpgt_epi32(limit, sum), _mm256_cmpeq_epi32(alpha, full));
-        // alpha - 1 as unsigned is at most 253 exactly for 1..254: compare
-        // signed after the minimum, as there is no unsigned compare.
-        const __m256i less = _mm256_sub_epi32(alpha, one);
-        partial = _mm256_or_si256(partial, _mm256_cmpeq_epi32(_mm256_min_epu32(less, partialLimit), less));
-        // 0 or 1 per pixel, packed to eight bytes.
-        const __m256i bits = _mm256_and_si256(dark, one);
-        const __m256i words = _mm256_packus_epi32(bits, bits);
-        const __m256i bytes = _mm256_packus_epi16(words, words);
-        const uint32_t low = uint32_t(_mm256_extract_epi32(bytes, 0));
-        const uint32_t high = uint32_t(_mm256_extract_epi32(bytes, 4));
-        std::memcpy(shape + i, &low, 4);
-        std::memcpy(shape + i + 4, &high, 4);
+    for (; i + 16 <= n; i += 16) {
+        const __m256i first = darkOpaque(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)), partial);
+        const __m256i second = darkOpaque(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 8)), partial);
+        // 0 or 1 per pixel, packed to sixteen bytes. The packs work per
+        // 128-bit lane, so the groups of four bytes come out as pixels 0-3,
+        // 8-11, the same again, 4-7, 12-15, the same again; the permute puts
+        // them in order.
+        const __m256i words = _mm256_packs_epi32(_mm256_and_si256(first, one), _mm256_and_si256(second, one));
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packs_epi16(words, words),
+                                                          _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(shape + i), _mm256_castsi256_si128(bytes));
     }
+    partial = _mm256_and_si256(partial, _mm256_set1_epi32(0xFE));
     const uint32_t rest = opaqueShapeRow(in + i, n - i, shape + i);
     return rest | uint32_t(!_mm256_testz_si256(partial, partial));
+}
+
+// One target row of the disabled look, eight pixels a step: the shadow
+// where `dark` is 1, else the highlight where `light` is.
+__attribute__((target("avx2"))) int paintDisabledRowAvx2(uint32_t* out, const uint8_t* light, const uint8_t* dark,
+                                                         int n, uint32_t lightColor, uint32_t darkColor)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lightValue = _mm256_set1_epi32(int(lightColor));
+    const __m256i darkValue = _mm256_set1_epi32(int(darkColor));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i inLight = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(light + i)));
+        const __m256i inDark = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dark + i)));
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        v = _mm256_blendv_epi8(v, lightValue, _mm256_sub_epi32(zero, inLight));
+        v = _mm256_blendv_epi8(v, darkValue, _mm256_sub_epi32(zero, inDark));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), v);
+    }
+    return i;
 }
 #endif
 
@@ -145,12 +167,16 @@ void shapeRow(const QRgb* in, int n, uint8_t* shape)
 // One target row of the disabled look: the shadow where the picture row in
 // place is in the shape, else the highlight where the row above, one pixel
 // to the left, is.
-ARNELIA_VECTOR_CLONES
 void paintDisabledRow(uint32_t* __restrict out, const uint8_t* __restrict light, const uint8_t* __restrict dark,
                       int n, uint32_t lightColor, uint32_t darkColor)
 {
-    // Masks rather than choices, so that it vectorises; shape bytes are 0 or 1.
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (haveAvx2())
+        i = paintDisabledRowAvx2(out, light, dark, n, lightColor, darkColor);
+#endif
+    // Masks rather than choices; shape bytes are 0 or 1.
+    for (; i < n; ++i) {
         const uint32_t inDark = 0u - uint32_t(dark[i]);
         const uint32_t inLight = (0u - uint32_t(light[i])) & ~inDark;
         out[i] = (out[i] & ~(inDark | inLight)) | (darkColor & inDark) | (lightColor & inLight);
