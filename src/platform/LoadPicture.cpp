@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -72,31 +73,52 @@ uint32_t readLe(const QByteArray& bytes, int at, int size)
     return value;
 }
 
-// Qt shows an uncompressed BMP that ends before its last pixel row with the
-// missing rows black and says nothing. Its rows lie at a known place, so the
-// bytes that are missing can be counted; 0 when none are (or the file is
-// not such a BMP).
-qint64 missingBmpBytes(const QString& path, qint64 fileSize)
+// An uncompressed BMP that ends before its last pixel row: Qt decodes the
+// rows that are there, says nothing, and leaves the memory of the others as
+// it found it. Its rows lie at a known place, so what is missing can be
+// counted and shown black.
+struct BmpShortfall {
+    qint64 missingBytes = 0; // 0 when nothing is missing or not such a BMP
+    int missingRows = 0;     // rows not wholly in the file
+    bool topDown = false;    // rows stored from the top (negative height)
+};
+
+BmpShortfall bmpShortfall(const QString& path, qint64 fileSize)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const QByteArray head = file.read(34);
     // Only the Windows header (40 bytes or more) with BI_RGB or BI_BITFIELDS.
     if (head.size() < 34 || !head.startsWith("BM") || readLe(head, 14, 4) < 40)
-        return 0;
+        return {};
     const uint32_t compression = readLe(head, 30, 4);
     if (compression != 0 && compression != 3)
-        return 0;
+        return {};
     const qint64 offset = readLe(head, 10, 4);
     const qint64 width = static_cast<int32_t>(readLe(head, 18, 4));
-    const qint64 height = std::abs(static_cast<qint64>(static_cast<int32_t>(readLe(head, 22, 4))));
+    const qint64 signedHeight = static_cast<int32_t>(readLe(head, 22, 4));
+    const qint64 height = std::abs(signedHeight);
     const qint64 bits = readLe(head, 28, 2);
     if (width <= 0 || bits == 0)
-        return 0;
+        return {};
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
     const qint64 needed = offset + rowBytes * height;
-    return needed > fileSize ? needed - fileSize : 0;
+    if (needed <= fileSize)
+        return {};
+    const qint64 wholeRows = std::clamp<qint64>((fileSize - offset) / rowBytes, 0, height);
+    return {needed - fileSize, static_cast<int>(height - wholeRows), signedHeight < 0};
+}
+
+// Paints black the rows of `image` that the file did not hold.
+QImage blackenMissingRows(QImage image, const BmpShortfall& shortfall)
+{
+    image = image.convertToFormat(QImage::Format_RGB32);
+    const int rows = std::min(shortfall.missingRows, image.height());
+    const int first = shortfall.topDown ? image.height() - rows : 0;
+    for (int y = first; y < first + rows; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), qRgb(0, 0, 0));
+    return image;
 }
 
 QString decodeFailure(const QByteArray& format, const QImageReader& reader, const QString& pluginWords)
@@ -142,11 +164,12 @@ Picture LoadPicture(const QString& path, const QString& context)
         return {};
     }
     if (format == "bmp") {
-        if (const qint64 missing = missingBmpBytes(resolved, info.size()); missing > 0) {
+        if (const BmpShortfall shortfall = bmpShortfall(resolved, info.size()); shortfall.missingBytes > 0) {
             const QString where = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
             std::fprintf(stderr, "arnelia: warning: picture %s%s is cut short: %lld bytes of its pixel rows are "
                                  "missing and show black\n",
-                         qPrintable(path), qPrintable(where), static_cast<long long>(missing));
+                         qPrintable(path), qPrintable(where), static_cast<long long>(shortfall.missingBytes));
+            image = blackenMissingRows(image, shortfall);
         }
     }
     if (format == "ico" || format == "cur")

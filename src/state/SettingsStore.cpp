@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 
@@ -17,6 +18,21 @@ QString& overridePath()
 {
     static QString path;
     return path;
+}
+
+// A game killed in the instant it creates the settings' lock file leaves an
+// empty one behind, which QSettings would wait 30 seconds to call stale,
+// freezing the game at its next save. Nobody holds an empty lock for more
+// than a moment, so one older than two seconds is cleared here first.
+void clearStaleLock(const QString& settingsFile)
+{
+    const QString lockPath = settingsFile + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath))
+        return;
+    QLockFile probe(lockPath);
+    probe.setStaleLockTime(2000);
+    if (probe.tryLock(2500))
+        probe.unlock();
 }
 
 // One QSettings object for the whole run, so that a value whose save failed
@@ -78,6 +94,7 @@ void WriteValue(const QString& key, const QString& text)
 {
     QSettings& s = settings();
     s.setValue(kGroup + u'/' + key, text);
+    clearStaleLock(s.fileName());
     s.sync();
     if (s.status() != QSettings::NoError)
         warnSaveFailed(s);

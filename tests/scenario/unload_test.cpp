@@ -280,9 +280,12 @@ TEST_F(Form1Fixture, InputDuringASynchronousSoundStartsNoSecondRun)
     // Only posting crosses threads; the window outlives the thread.
     Form1* target = &form;
     QPushButton* button = form.Command1;
-    std::thread player([target, button] {
+    // The event is made here: making it sets up Qt's keyboard device, which
+    // belongs on the window's thread.
+    auto* space = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    std::thread player([target, button, space] {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        QCoreApplication::postEvent(target, space);
         QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
     });
     form.Command1->click();

@@ -19,7 +19,6 @@ TEST(SettingsKill, AKilledWriterNeverLeavesABrokenFile)
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("arnelia/arnelia.ini"));
     QRandomGenerator random(20261222);
-    int roundsWithAFile = 0;
 
     for (int round = 0; round < 100; ++round) {
         QProcess writer;
@@ -30,12 +29,11 @@ TEST(SettingsKill, AKilledWriterNeverLeavesABrokenFile)
         writer.kill(); // SIGKILL
         writer.waitForFinished();
 
-        if (!QFile::exists(file))
-            continue; // killed before its first save finished
-        ++roundsWithAFile;
+        ASSERT_TRUE(QFile::exists(file)) << "round " << round;
         QSettings settings(file, QSettings::IniFormat);
         ASSERT_EQ(settings.status(), QSettings::NoError) << "round " << round;
-        // Every save writes all keys, so a whole file has them all.
+        // The writer said it was ready once it had saved every key, so a whole
+        // file has them all, from this round or an earlier one.
         for (const char* key : {"Chapter_no", "Chara_nm", "Chara_nm2", "Message_speed", "Message_type",
                                 "Message_timer", "Sound_use"}) {
             EXPECT_TRUE(settings.contains(QStringLiteral("setting/") + QLatin1String(key)))
@@ -50,7 +48,6 @@ TEST(SettingsKill, AKilledWriterNeverLeavesABrokenFile)
                 << name.toStdString();
         }
     }
-    EXPECT_GT(roundsWithAFile, 50) << "the writer hardly ever got to save";
 }
 
 } // namespace

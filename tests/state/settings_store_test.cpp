@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <csignal>
@@ -67,6 +69,24 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeKeepsTheGameGoing)
     EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
     // The value stays in force for the rest of the run.
     EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Chapter_no"), 0), QStringLiteral("2"));
+}
+
+// A game killed while it made the lock file leaves it empty; the next save
+// must not sit waiting for it to grow old.
+TEST_F(SettingsStoreTest, AnEmptyLockLeftByAKilledGameDoesNotHoldUpTheNextSave)
+{
+    SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QStringLiteral("1"));
+    QFile lock(m_file + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime);
+    lock.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QStringLiteral("2"));
+    EXPECT_LT(clock.elapsed(), 10000); // QSettings alone waits until the lock is 30 s old
+    EXPECT_EQ(stored(QStringLiteral("Chapter_no")), QStringLiteral("2"));
+    EXPECT_FALSE(QFileInfo::exists(m_file + QStringLiteral(".lock")));
 }
 
 // A full disk, made with a file size limit so that it works for every user:

@@ -14,9 +14,12 @@ int main(int argc, char** argv)
         return 2;
     }
     SettingsStore::setFilePath(QString::fromLocal8Bit(argv[1]));
-    std::printf("ready\n");
-    std::fflush(stdout);
     for (int i = 0;; ++i) {
+        if (i == 1) {
+            // One whole round is saved: from now on every key is in the file.
+            std::printf("ready\n");
+            std::fflush(stdout);
+        }
         Module1::state.Chara_nm = QStringLiteral("ロウェン%1").arg(i);
         Module1::state.Chara_nm2 = QStringLiteral("リッカ%1").arg(i);
         Module1::state.Message_speed = int16_t(i % 4);
