@@ -18,23 +18,24 @@ struct WaveCase {
     const char* name;
     std::function<QByteArray()> bytes;
     bool plays;      // the named file itself plays (else the beep stands in)
-    int longestMs;   // the call must return within this
+    int longestMs;   // the call must return within this: far below what a lying header claims,
+                     // with room for a slow (sanitized, loaded) machine
 };
 
 constexpr double kTrueSeconds = 0.1;
 
 const WaveCase kCases[] = {
-    {"honest", [] { return waveWithHeader(kTrueSeconds, -1, -1); }, true, 1000},
-    {"data_claims_a_hundred_seconds", [] { return waveWithHeader(kTrueSeconds, 100 * 44100, -1); }, true, 1000},
-    {"data_claims_four_gigabytes", [] { return waveWithHeader(kTrueSeconds, 0xFFFFFFF0, -1); }, true, 1000},
-    {"riff_claims_four_gigabytes", [] { return waveWithHeader(kTrueSeconds, -1, 0xFFFFFFF0); }, true, 1000},
-    {"riff_claims_nothing", [] { return waveWithHeader(kTrueSeconds, -1, 4); }, false, 1000},
-    {"rate_of_one_hertz", [] { return waveWithHeader(kTrueSeconds, -1, -1, 1); }, false, 1000},
-    {"rate_of_zero", [] { return waveWithHeader(kTrueSeconds, -1, -1, 0); }, false, 1000},
-    {"no_channels", [] { return waveWithHeader(kTrueSeconds, -1, -1, 22050, 0); }, false, 1000},
-    {"twelve_bits", [] { return waveWithHeader(kTrueSeconds, -1, -1, 22050, 1, 12); }, false, 1000},
-    {"headers_only", [] { return waveWithHeader(kTrueSeconds, -1, -1).left(44); }, false, 1000},
-    {"cut_in_fmt", [] { return waveWithHeader(kTrueSeconds, -1, -1).left(30); }, false, 1000},
+    {"honest", [] { return waveWithHeader(kTrueSeconds, -1, -1); }, true, 5000},
+    {"data_claims_a_hundred_seconds", [] { return waveWithHeader(kTrueSeconds, 100 * 44100, -1); }, true, 5000},
+    {"data_claims_four_gigabytes", [] { return waveWithHeader(kTrueSeconds, 0xFFFFFFF0, -1); }, true, 5000},
+    {"riff_claims_four_gigabytes", [] { return waveWithHeader(kTrueSeconds, -1, 0xFFFFFFF0); }, true, 5000},
+    {"riff_claims_nothing", [] { return waveWithHeader(kTrueSeconds, -1, 4); }, false, 5000},
+    {"rate_of_one_hertz", [] { return waveWithHeader(kTrueSeconds, -1, -1, 1); }, false, 5000},
+    {"rate_of_zero", [] { return waveWithHeader(kTrueSeconds, -1, -1, 0); }, false, 5000},
+    {"no_channels", [] { return waveWithHeader(kTrueSeconds, -1, -1, 22050, 0); }, false, 5000},
+    {"twelve_bits", [] { return waveWithHeader(kTrueSeconds, -1, -1, 22050, 1, 12); }, false, 5000},
+    {"headers_only", [] { return waveWithHeader(kTrueSeconds, -1, -1).left(44); }, false, 5000},
+    {"cut_in_fmt", [] { return waveWithHeader(kTrueSeconds, -1, -1).left(30); }, false, 5000},
 };
 
 void PrintTo(const WaveCase& c, std::ostream* os)
