@@ -248,16 +248,16 @@ void SoundPlayer::waitUntilEnded(int soundMs) const
 // takes as long as it would have played.
 bool SoundPlayer::playWithoutDevice(const QString& resolved, unsigned flags)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     const QByteArray fileName = QFile::encodeName(resolved);
-    const bool decoded = !resolved.isEmpty() && SDL_LoadWAV(fileName.constData(), &spec, &buffer, &length);
+    const bool decoded = !resolved.isEmpty() && SDL_LoadWAV(fileName.constData(), &wave, &buffer, &length);
     int ms = static_cast<int>(kBeepSeconds * 1000);
     if (decoded) {
-        const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        if (frameBytes > 0 && spec.freq > 0)
-            ms = static_cast<int>(int64_t(length) * 1000 / (int64_t(frameBytes) * spec.freq));
+        const int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
+        if (frameBytes > 0 && wave.freq > 0)
+            ms = static_cast<int>(int64_t(length) * 1000 / (int64_t(frameBytes) * wave.freq));
         SDL_FreeWAV(buffer);
     }
     if ((flags & SND_ASYNC) == 0)
@@ -319,13 +319,13 @@ bool canDecodeWave(const QString& path, QString* why)
         return fail(QStringLiteral("it is not a RIFF WAVE file"));
     // The mixer hands a RIFF WAVE file to this same decoder before it
     // converts the samples for the device, so what decodes here plays there.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1, &spec, &buffer,
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1, &wave, &buffer,
                         &length))
         return fail(QString::fromUtf8(SDL_GetError()));
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(wave.format) / 8) * wave.channels;
     SDL_FreeWAV(buffer);
     if (frameBytes == 0 || length < frameBytes)
         return fail(QStringLiteral("it holds no whole sample frame"));

@@ -11,17 +11,17 @@ bool writePictures(const QString& folder, const QStringList& only, QString* erro
 {
     std::vector<PictureSpec> all = backgrounds();
     for (auto* more : {&eventPictures, &figures})
-        for (PictureSpec& spec : more())
-            all.push_back(std::move(spec));
+        for (PictureSpec& picture : more())
+            all.push_back(std::move(picture));
 
     const QDir dir(folder);
-    for (const PictureSpec& spec : all) {
-        if (!only.isEmpty() && !only.contains(spec.name))
+    for (const PictureSpec& picture : all) {
+        if (!only.isEmpty() && !only.contains(picture.name))
             continue;
-        const QImage image = spec.paint();
-        const QString path = dir.filePath(spec.name);
+        const QImage image = picture.paint();
+        const QString path = dir.filePath(picture.name);
         bool written = false;
-        switch (spec.format) {
+        switch (picture.format) {
         case PictureFormat::Jpeg:
             written = writeJpeg(image, path, 90, error);
             break;
