@@ -98,10 +98,11 @@ bool haveAvx2()
 }
 
 // x \ 255 for x = e x v <= 65025, as (x + 1 + x \ 256) \ 256.
-__attribute__((target("avx2"))) inline __m128i scaleLevels(__m128i e, __m128i v)
+__attribute__((target("avx2"))) inline __m256i scaleLevels(__m256i e, __m256i v)
 {
-    const __m128i x = _mm_mullo_epi16(e, v);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+    const __m256i x = _mm256_mullo_epi16(e, v);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)),
+                             8);
 }
 
 // The definition's level for four pixels given as 32-bit lanes.
@@ -113,63 +114,86 @@ __attribute__((target("avx2"))) inline __m128i exactLevels(__m128i b, __m128i g,
     return _mm256_cvtpd_epi32(_mm256_round_pd(sum, _MM_FROUND_CUR_DIRECTION | _MM_FROUND_NO_EXC));
 }
 
-// Eight pixels (24 bytes) a step, as sixteen-bit lanes: the level from the
-// integer n = 2 x blue + 5 x green + 3 x red as above, and, for a step that
-// holds a half, the double sum of the definition itself for its eight
-// pixels, with the same products and additions in the same order and the
-// current rounding mode, as nearbyint. The processor must not fuse a
-// multiply and an add: this target has no FMA, and the exhaustive test
-// holds the kernel to the definition.
+// The definition's levels for eight pixels given as 16-bit lanes.
+__attribute__((target("avx2"))) inline __m128i exactLevels8(__m128i b, __m128i g, __m128i r)
+{
+    return _mm_packs_epi32(exactLevels(_mm_cvtepu16_epi32(b), _mm_cvtepu16_epi32(g), _mm_cvtepu16_epi32(r)),
+                           exactLevels(_mm_cvtepu16_epi32(_mm_srli_si128(b, 8)),
+                                       _mm_cvtepu16_epi32(_mm_srli_si128(g, 8)),
+                                       _mm_cvtepu16_epi32(_mm_srli_si128(r, 8))));
+}
+
+// A 128-bit shuffle pattern in both lanes of a 256-bit one.
+__attribute__((target("avx2"))) inline __m256i bothLanes(__m128i pattern)
+{
+    return _mm256_broadcastsi128_si256(pattern);
+}
+
+__attribute__((target("avx2"))) inline __m128i load16(const uint8_t* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Sixteen pixels (48 bytes) a step in sixteen-bit lanes, eight in each
+// 128-bit half: the level from the integer n = 2 x blue + 5 x green + 3 x red
+// as above, and, for a step that holds a half, the definition's own double
+// sum for its pixels, with the same products and additions in the same
+// order and the current rounding mode, as nearbyint. The processor must not
+// fuse a multiply and an add: this target has no FMA, and the exhaustive
+// test holds the kernel to the definition.
 __attribute__((target("avx2"))) void monotoneBytesAvx2(std::span<uint8_t> bytes, Channels effect)
 {
-    // Bytes of the step's first sixteen (lo) and last sixteen (hi, from
-    // byte 8) into the lanes of each channel; -1 gives 0.
-    const __m128i blueLo = _mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, 12, -1, 15, -1, -1, -1, -1, -1);
-    const __m128i blueHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, -1, 13, -1);
-    const __m128i greenLo = _mm_setr_epi8(1, -1, 4, -1, 7, -1, 10, -1, 13, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i greenHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 8, -1, 11, -1, 14, -1);
-    const __m128i redLo = _mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i redHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 9, -1, 12, -1, 15, -1);
+    // Of each half's eight pixels, bytes 0-15 (lo) and 8-23 (hi) into the
+    // lanes of each channel; -1 gives 0.
+    const __m256i blueLo = bothLanes(_mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, 12, -1, 15, -1, -1, -1, -1, -1));
+    const __m256i blueHi = bothLanes(_mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, -1, 13, -1));
+    const __m256i greenLo = bothLanes(_mm_setr_epi8(1, -1, 4, -1, 7, -1, 10, -1, 13, -1, -1, -1, -1, -1, -1, -1));
+    const __m256i greenHi = bothLanes(_mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 8, -1, 11, -1, 14, -1));
+    const __m256i redLo = bothLanes(_mm_setr_epi8(2, -1, 5, -1, 8, -1, 11, -1, 14, -1, -1, -1, -1, -1, -1, -1));
+    const __m256i redHi = bothLanes(_mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 9, -1, 12, -1, 15, -1));
     // Back to bytes: from (blue 0..7, green 0..7) and (red 0..7, red 0..7).
-    const __m128i firstBg = _mm_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5);
-    const __m128i firstR = _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
-    const __m128i restBg = _mm_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i restR = _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i five = _mm_set1_epi16(5);
-    const __m128i tenth = _mm_set1_epi16(-13107); // 52429: (x * 52429) >> 19 is x / 10 here
-    const __m128i ten = _mm_set1_epi16(10);
-    const __m128i eBlue = _mm_set1_epi16(int16_t(effect.blue));
-    const __m128i eGreen = _mm_set1_epi16(int16_t(effect.green));
-    const __m128i eRed = _mm_set1_epi16(int16_t(effect.red));
+    const __m256i firstBg = bothLanes(_mm_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5));
+    const __m256i firstR = bothLanes(_mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1));
+    const __m256i restBg = bothLanes(_mm_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+    const __m256i restR = bothLanes(_mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1));
+    const __m256i five = _mm256_set1_epi16(5);
+    const __m256i tenth = _mm256_set1_epi16(-13107); // 52429: (x * 52429) >> 19 is x / 10 here
+    const __m256i ten = _mm256_set1_epi16(10);
+    const __m256i eBlue = _mm256_set1_epi16(int16_t(effect.blue));
+    const __m256i eGreen = _mm256_set1_epi16(int16_t(effect.green));
+    const __m256i eRed = _mm256_set1_epi16(int16_t(effect.red));
 
     uint8_t* p = bytes.data();
     const size_t pixels = bytes.size() / 3;
     size_t i = 0;
-    for (; i + 8 <= pixels; i += 8, p += 24) {
-        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
-        const __m128i b = _mm_or_si128(_mm_shuffle_epi8(lo, blueLo), _mm_shuffle_epi8(hi, blueHi));
-        const __m128i g = _mm_or_si128(_mm_shuffle_epi8(lo, greenLo), _mm_shuffle_epi8(hi, greenHi));
-        const __m128i r = _mm_or_si128(_mm_shuffle_epi8(lo, redLo), _mm_shuffle_epi8(hi, redHi));
-        const __m128i n5 = _mm_add_epi16(
-            _mm_add_epi16(_mm_add_epi16(_mm_slli_epi16(b, 1), _mm_add_epi16(_mm_slli_epi16(g, 2), g)),
-                          _mm_add_epi16(_mm_slli_epi16(r, 1), r)),
+    for (; i + 16 <= pixels; i += 16, p += 48) {
+        const __m256i lo = _mm256_inserti128_si256(_mm256_castsi128_si256(load16(p)), load16(p + 24), 1);
+        const __m256i hi = _mm256_inserti128_si256(_mm256_castsi128_si256(load16(p + 8)), load16(p + 32), 1);
+        const __m256i b = _mm256_or_si256(_mm256_shuffle_epi8(lo, blueLo), _mm256_shuffle_epi8(hi, blueHi));
+        const __m256i g = _mm256_or_si256(_mm256_shuffle_epi8(lo, greenLo), _mm256_shuffle_epi8(hi, greenHi));
+        const __m256i r = _mm256_or_si256(_mm256_shuffle_epi8(lo, redLo), _mm256_shuffle_epi8(hi, redHi));
+        const __m256i n5 = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_slli_epi16(b, 1), _mm256_add_epi16(_mm256_slli_epi16(g, 2), g)),
+                             _mm256_add_epi16(_mm256_slli_epi16(r, 1), r)),
             five);
-        __m128i v = _mm_srli_epi16(_mm_mulhi_epu16(n5, tenth), 3);
-        const __m128i half = _mm_cmpeq_epi16(_mm_mullo_epi16(v, ten), n5);
-        if (!_mm_testz_si128(half, half)) {
-            const __m128i low = _mm_packs_epi32(
-                exactLevels(_mm_cvtepu16_epi32(b), _mm_cvtepu16_epi32(g), _mm_cvtepu16_epi32(r)),
-                exactLevels(_mm_cvtepu16_epi32(_mm_srli_si128(b, 8)), _mm_cvtepu16_epi32(_mm_srli_si128(g, 8)),
-                            _mm_cvtepu16_epi32(_mm_srli_si128(r, 8))));
-            v = _mm_blendv_epi8(v, low, half);
+        __m256i v = _mm256_srli_epi16(_mm256_mulhi_epu16(n5, tenth), 3);
+        const __m256i half = _mm256_cmpeq_epi16(_mm256_mullo_epi16(v, ten), n5);
+        if (!_mm256_testz_si256(half, half)) {
+            const __m128i first =
+                exactLevels8(_mm256_castsi256_si128(b), _mm256_castsi256_si128(g), _mm256_castsi256_si128(r));
+            const __m128i second = exactLevels8(_mm256_extracti128_si256(b, 1), _mm256_extracti128_si256(g, 1),
+                                                _mm256_extracti128_si256(r, 1));
+            v = _mm256_blendv_epi8(v, _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1), half);
         }
-        const __m128i bg = _mm_packus_epi16(scaleLevels(eBlue, v), scaleLevels(eGreen, v));
-        const __m128i rr = _mm_packus_epi16(scaleLevels(eRed, v), scaleLevels(eRed, v));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
-                         _mm_or_si128(_mm_shuffle_epi8(bg, firstBg), _mm_shuffle_epi8(rr, firstR)));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16),
-                         _mm_or_si128(_mm_shuffle_epi8(bg, restBg), _mm_shuffle_epi8(rr, restR)));
+        const __m256i bg = _mm256_packus_epi16(scaleLevels(eBlue, v), scaleLevels(eGreen, v));
+        const __m256i red = scaleLevels(eRed, v);
+        const __m256i rr = _mm256_packus_epi16(red, red);
+        const __m256i head = _mm256_or_si256(_mm256_shuffle_epi8(bg, firstBg), _mm256_shuffle_epi8(rr, firstR));
+        const __m256i tail = _mm256_or_si256(_mm256_shuffle_epi8(bg, restBg), _mm256_shuffle_epi8(rr, restR));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(head));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), _mm256_castsi256_si128(tail));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 24), _mm256_extracti128_si256(head, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 40), _mm256_extracti128_si256(tail, 1));
     }
     monotoneBytesPortable(bytes.subspan(i * 3), effect);
 }
