@@ -308,36 +308,17 @@ void FaultsTest::writePicture(const QString& name, QSize size, QRgb colour)
     ASSERT_TRUE(image.save(m_folder.filePath(QStringLiteral("img/") + name), "BMP")) << name.toStdString();
 }
 
-void FaultsTest::writeShortSound(const QString& name)
-{
-    // 8-bit mono PCM at 22050 Hz: 64 frames, under 3 ms.
-    const QByteArray samples(64, char(0x80));
-    QByteArray wave("RIFF");
-    auto put = [&wave](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wave += char((value >> (8 * i)) & 0xFF);
-    };
-    put(uint32_t(36 + samples.size()), 4);
-    wave += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(22050, 4);
-    put(22050, 4);
-    put(1, 2);
-    put(8, 2);
-    wave += "data";
-    put(uint32_t(samples.size()), 4);
-    wave += samples;
-    QFile file(m_folder.filePath(QStringLiteral("snd/") + name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(wave);
-}
-
 void FaultsTest::writeStory(const QMap<int, QStringList>& chapters)
 {
     for (int chapter = 0; chapter <= 5; ++chapter)
-        writeChapter(chapter, chapters.value(chapter));
+        writeChapter(chapter, chapters.value(chapter, {QStringLiteral("E")}));
+}
+
+void FaultsTest::startChapter(Form1& game)
+{
+    game.show();
+    QCoreApplication::processEvents();
+    m_clock->advance(100);
 }
 
 bool FaultsTest::anyTimerOn(const Form1& game) const

@@ -3,16 +3,16 @@
 // the window system delivers it (to the window, which finds the widget under
 // the pointer or with the focus), the window system's close, and a probe
 // that counts the passes of the event loop so that a test can act at the
-// k-th one. Plus a program folder with tiny CP932 chapters, pictures and a
-// sound, a settings file of its own and a manual clock.
+// k-th one. Plus a program folder with tiny CP932 chapters and pictures, a
+// settings file of its own and a manual clock.
 
 #include "support/ManualClock.h"
 
 #include <QEvent>
 #include <QImage>
+#include <QColor>
 #include <QMap>
 #include <QObject>
-#include <QColor>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -70,7 +70,7 @@ enum class ClickKind { Single, Double };
 // A left click (or a double click: press, release, double-click, release)
 // posted to the window of `target` at the centre of `target`: it reaches the
 // widget that is under that point when the events are delivered, as the
-// player's would, and nothing when a modal window blocks the window.
+// player's would, and is turned away while a modal window blocks the window.
 void postClick(QWidget* target, ClickKind kind = ClickKind::Single);
 // The same at a point of the window's client area.
 void postClickAt(QWidget* window, QPoint at, ClickKind kind = ClickKind::Single);
@@ -157,12 +157,15 @@ protected:
     void writeChapter(int chapter, const QStringList& lines);
     // img/<name>, a picture of one colour, no extension.
     void writePicture(const QString& name, QSize size, QRgb colour);
-    // snd/<name>: a few milliseconds of silence.
-    void writeShortSound(const QString& name);
-    // Scripts for every chapter; those not given are empty.
+    // Scripts for every chapter; one not given holds a single line that
+    // hides the chapter title, and so plays through at once.
     void writeStory(const QMap<int, QStringList>& chapters);
 
-    // The game window's timers, and whether the clock still has one armed.
+    // Shows the game window and lets 100 ms pass: its chapter opens and runs
+    // up to its first wait.
+    void startChapter(Form1& game);
+    // Whether a timer of the game window is enabled or still armed on the
+    // clock.
     bool anyTimerOn(const Form1& game) const;
 
     QTemporaryDir m_folder;

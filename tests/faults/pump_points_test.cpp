@@ -38,7 +38,7 @@ const QStringList kPrologue = {
     QStringLiteral("A"),              // 3 black-out, pumps
     QStringLiteral("3,1"),            // 4
     QStringLiteral("D"),              // 5 chapter title, pumps
-    QStringLiteral("2,tick.wav"),     // 6 sound, not waited for
+    QStringLiteral("2,tick.wav"),     // 6 sound, not waited for (sound is off)
     QStringLiteral("5,3"),            // 7 left figure, pumps
     QStringLiteral("6,-45"),          // 8 centre, mirrored, pumps
     QStringLiteral("7,3"),            // 9 right, pumps
@@ -49,7 +49,7 @@ const QStringList kPrologue = {
     QStringLiteral("4,1"),            // 14 event picture
     QStringLiteral("4,-1"),           // 15 laid over the background
     QStringLiteral("4,0"),            // 16 background again
-    QStringLiteral("1,tick.wav"),     // 17 sound waited for, no pump
+    QStringLiteral("1,tick.wav"),     // 17 sound waited for (sound is off)
     QStringLiteral("F"),              // 18 second hero's name
     QStringLiteral("0,1"),            // 19 pause of a second
     QStringLiteral("8,3,＊,お"),      // 20 waits
@@ -59,6 +59,8 @@ constexpr int kSceneClickLine = 10;
 constexpr int kPassLimit = 5000;
 
 enum class Fault { None, CloseRequest, WindowSystemClose, Escape };
+// Whether a run notes the settings file and the dialog on top at every pass.
+enum class Record { EveryPass, Nothing };
 
 struct PassSeen {
     Stored stored;            // the settings file as the pass began
@@ -98,16 +100,16 @@ protected:
         writePicture(QStringLiteral("fibent01"), {6, 4}, qRgb(0, 200, 0));
         writePicture(QStringLiteral("ed03"), {4, 8}, qRgb(200, 0, 0));
         writePicture(QStringLiteral("oa05"), {4, 8}, qRgb(200, 200, 0));
-        writeShortSound(QStringLiteral("tick.wav"));
     }
 
     // A new game in a game window of the test's own, played by a player who
     // clicks the scene once while line 10 types, answers every dialog with
     // OK, clicks the next mark whenever it shows, waits out the timers and
     // closes the window at the end panel; the fault comes at pass faultPass.
-    Outcome play(Fault fault, int faultPass, bool recordPasses);
+    Outcome play(Fault fault, int faultPass, Record record);
 
 private:
+    void checkClosedWindow(Form1& game, const Outcome& out);
     void actAsPlayer(Form1& game, QWidget* top, Outcome& out);
     void applyFault(Fault fault, Form1& game, QWidget* top, Outcome& out);
     void waitForNextTimer(const Form1& game);
@@ -116,7 +118,7 @@ private:
     stage::LineContext m_clickedWait;
 };
 
-Outcome PumpPoints::play(Fault fault, int faultPass, bool recordPasses)
+Outcome PumpPoints::play(Fault fault, int faultPass, Record record)
 {
     freshSettings();
     m_clock = std::make_unique<ManualClock>();
@@ -132,7 +134,7 @@ Outcome PumpPoints::play(Fault fault, int faultPass, bool recordPasses)
         Form1 game;
         PassProbe probe([&](int pass) {
             QWidget* top = QApplication::activeModalWidget();
-            if (recordPasses)
+            if (record == Record::EveryPass)
                 out.passes.push_back({stored(), qobject_cast<Form2*>(top) || qobject_cast<Form3*>(top)});
             if (pass == faultPass && fault != Fault::None) {
                 applyFault(fault, game, top, out);
@@ -147,31 +149,35 @@ Outcome PumpPoints::play(Fault fault, int faultPass, bool recordPasses)
         game.exec();
         out.passCount = probe.passes();
         probe.stop();
-
-        EXPECT_TRUE(game.isUnloaded());
-        EXPECT_FALSE(game.isRunning());
-        EXPECT_FALSE(game.isScriptOpen());
-        EXPECT_FALSE(anyTimerOn(game));
-        if (out.gameClosedByFault) {
-            EXPECT_TRUE(sameLine(game.currentLine(), out.lineAtFault))
-                << "read on to " << game.currentLine().describe().toStdString() << " after the close at "
-                << out.lineAtFault.describe().toStdString();
-            // Nothing drawn on the closed window.
-            const WindowLook after = lookOf(game);
-            EXPECT_TRUE(after == out.lookAtFault) << "changed after the close: "
-                                                  << describeChange(out.lookAtFault, after);
-        }
-        EXPECT_EQ(strayWindows(windowsOf(game)), "");
-
-        // Nothing is left that could still tick, open or store.
-        const Stored before = stored();
-        m_clock->advance(60000);
-        EXPECT_EQ(stored(), before);
-        EXPECT_FALSE(anyTimerOn(game));
-        EXPECT_EQ(strayWindows(windowsOf(game)), "");
+        checkClosedWindow(game, out);
     }
     out.storedAtEnd = stored();
     return out;
+}
+
+// The game window once its modal run has returned, before it is destroyed.
+void PumpPoints::checkClosedWindow(Form1& game, const Outcome& out)
+{
+    EXPECT_TRUE(game.isUnloaded());
+    EXPECT_FALSE(game.isRunning());
+    EXPECT_FALSE(game.isScriptOpen());
+    EXPECT_FALSE(anyTimerOn(game));
+    if (out.gameClosedByFault) {
+        EXPECT_TRUE(sameLine(game.currentLine(), out.lineAtFault))
+            << "read on to " << game.currentLine().describe().toStdString() << " after the close at "
+            << out.lineAtFault.describe().toStdString();
+        // Nothing drawn on the closed window.
+        const WindowLook after = lookOf(game);
+        EXPECT_TRUE(after == out.lookAtFault) << "changed after the close: " << describeChange(out.lookAtFault, after);
+    }
+    EXPECT_EQ(strayWindows(windowsOf(game)), "");
+
+    // Nothing is left that could still tick, open or store.
+    const Stored before = stored();
+    m_clock->advance(60000);
+    EXPECT_EQ(stored(), before);
+    EXPECT_FALSE(anyTimerOn(game));
+    EXPECT_EQ(strayWindows(windowsOf(game)), "");
 }
 
 void PumpPoints::actAsPlayer(Form1& game, QWidget* top, Outcome& out)
@@ -268,7 +274,7 @@ void PumpPoints::applyFault(Fault fault, Form1& game, QWidget* top, Outcome& out
 TEST_P(PumpPoints, TheGameWindowClosesCleanlyAtEveryPass)
 {
     const Fault fault = GetParam();
-    const Outcome base = play(Fault::None, 0, true);
+    const Outcome base = play(Fault::None, 0, Record::EveryPass);
     // The story played as written: both settings dialogs, both names, every
     // chapter, the end panel.
     ASSERT_EQ(base.settingsShown, 2);
@@ -280,7 +286,7 @@ TEST_P(PumpPoints, TheGameWindowClosesCleanlyAtEveryPass)
     int closedInDialog = 0;
     for (int k = 1; k <= base.passCount; ++k) {
         SCOPED_TRACE(testing::Message() << "fault at pass " << k << " of " << base.passCount);
-        const Outcome run = play(fault, k, false);
+        const Outcome run = play(fault, k, Record::Nothing);
         ASSERT_TRUE(run.faultDone);
         if (!run.gameClosedByFault) {
             // Ignored: the story went on exactly as in the first run.

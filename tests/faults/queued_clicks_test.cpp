@@ -136,9 +136,7 @@ TEST_F(FaultsTest, TenClicksOnTheMarkAsTheNameDialogOpens)
     Module1::state.Chapter_no = 1;
     Module1::state.Message_speed = 1;
     Form1 game;
-    game.show();
-    QCoreApplication::processEvents();
-    m_clock->advance(100);
+    startChapter(game);
     ASSERT_EQ(game.currentLine().line, 1);
 
     ShowCounter shown;
@@ -194,9 +192,7 @@ TEST_F(FaultsTest, GameClosedWhileTheSettingsDialogLoads)
     Module1::state.Replay_mode = 1;
     Module1::state.Message_speed = 0;
     Form1 game;
-    game.show();
-    QCoreApplication::processEvents();
-    m_clock->advance(100);
+    startChapter(game);
     ASSERT_FALSE(game.messageWindow().lbl_Next->isHidden());
 
     ShowCounter shown;

@@ -59,6 +59,12 @@ struct Seen {
     std::string errors; // what was written to standard error
 };
 
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
 void postBulk(Form1& game, Bulk bulk)
 {
     // Rounds of everything, so that every kind of input comes early and late.
@@ -96,9 +102,7 @@ Seen InputWhileTyping::play(int16_t speed, int bulkLine, Bulk bulk)
     Module1::state.Message_speed = speed;
     Seen seen;
     Form1 game;
-    game.show();
-    QCoreApplication::processEvents();
-    m_clock->advance(100);
+    startChapter(game);
     EXPECT_TRUE(!game.messageWindow().lbl_Next->isHidden() && game.currentLine().line == 1);
 
     bool posted = false;
@@ -118,8 +122,7 @@ Seen InputWhileTyping::play(int16_t speed, int bulkLine, Bulk bulk)
     postClick(game.messageWindow().lbl_Next);
     // The click runs the lines inside its own delivery; a few passes more
     // deliver whatever input is left.
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    settle();
     seen.errors = testing::internal::GetCapturedStderr();
     probe.stop();
     EXPECT_TRUE(posted || bulk == Bulk::None);
@@ -177,9 +180,7 @@ TEST_P(InputWhileTyping, AHeapOfInputWhileWaitingAdvancesOnce)
     Module1::state.Chapter_no = 1;
     Module1::state.Message_speed = c.speed;
     Form1 game;
-    game.show();
-    QCoreApplication::processEvents();
-    m_clock->advance(100);
+    startChapter(game);
     postClick(game.messageWindow().lbl_Next);
     QCoreApplication::processEvents();
     ASSERT_EQ(game.currentLine().line, 3);
@@ -194,8 +195,7 @@ TEST_P(InputWhileTyping, AHeapOfInputWhileWaitingAdvancesOnce)
     });
     m_clock->clearSleeps();
     postBulk(game, c.bulk);
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    settle();
     probe.stop();
 
     EXPECT_EQ(game.currentLine().line, 4);
@@ -207,6 +207,50 @@ TEST_P(InputWhileTyping, AHeapOfInputWhileWaitingAdvancesOnce)
     EXPECT_EQ(settingsShown, c.bulk == Bulk::MarkKeysAndScene ? 1 : 0);
     game.close();
 }
+
+// Automatic advance: the click, a key and the tick of tm_Auto all arrive
+// while line 3 waits, the tick before or after the player's input. The
+// first of them advances; the game stops at line 4 with tm_Auto started
+// afresh for its full interval.
+class AutomaticAdvance : public FaultsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AutomaticAdvance, TheClickAKeyAndTheTickAdvanceOnce)
+{
+    const bool tickFirst = GetParam();
+    writeStory({{1, kChapter}});
+    Module1::ResetNewGame();
+    Module1::state.Chapter_no = 1;
+    Module1::state.Message_speed = 3;
+    Module1::state.Message_type = 1;
+    Module1::state.Message_timer = 1;
+    Form1 game;
+    startChapter(game);
+    postClick(game.messageWindow().lbl_Next);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game.currentLine().line, 3);
+    ASSERT_TRUE(m_clock->isArmed(game.tm_Auto));
+
+    const int64_t due = m_clock->deadlineOf(game.tm_Auto) - m_clock->nowMs();
+    if (tickFirst)
+        m_clock->sleepMs(int(due)); // the tick is posted first
+    postClick(game.messageWindow().lbl_Next);
+    postKey(&game, Qt::Key_Space, QStringLiteral(" "));
+    postKey(&game, Qt::Key_Return, QStringLiteral("\r"));
+    if (!tickFirst)
+        m_clock->sleepMs(int(due));
+    settle();
+
+    EXPECT_EQ(game.currentLine().line, 4);
+    EXPECT_FALSE(game.messageWindow().lbl_Next->isHidden());
+    EXPECT_EQ(game.messageWindow().msg0->text(), QStringLiteral("c"));
+    EXPECT_EQ(m_clock->deadlineOf(game.tm_Auto) - m_clock->nowMs(), 1000);
+    game.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, AutomaticAdvance, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "TickFirst" : "InputFirst");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Speeds, InputWhileTyping,

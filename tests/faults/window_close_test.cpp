@@ -261,65 +261,76 @@ INSTANTIATE_TEST_SUITE_P(Windows, UnderTheGame, ::testing::Combine(::testing::Bo
 
 // ---- the game window while the settings dialog it opened loads ----
 
-class GameUnderLoadingSettings : public FaultsTest, public ::testing::WithParamInterface<Way> {};
-
 // A click on the scene while line 1 waits, at the fast speed: the dialog
 // types its preview before it shows, and the game window is still the one
 // on top. Closed after each character of it, the game window closes, the
 // dialog never shows and nothing is stored; Escape does nothing and the
 // dialog shows once the preview is typed.
+class GameUnderLoadingSettings : public FaultsTest, public ::testing::WithParamInterface<Way> {
+protected:
+    void SetUp() override
+    {
+        FaultsTest::SetUp();
+        writeStory({{1, {QStringLiteral("8,1,a"), QStringLiteral("8,1,b")}}});
+    }
+    // One game, `way` applied to its window after character k of the preview.
+    void closeAfterCharacter(int k, Way way);
+};
+
+void GameUnderLoadingSettings::closeAfterCharacter(int k, Way way)
+{
+    freshSettings();
+    Module1::ResetNewGame();
+    Module1::state.Chapter_no = 1;
+    Module1::state.Message_speed = 0;
+    Form1 game;
+    startChapter(game);
+    ASSERT_FALSE(game.messageWindow().lbl_Next->isHidden());
+    m_clock->clearSleeps();
+
+    ShowCounter shown;
+    int settingsPasses = 0;
+    bool closed = false;
+    PassProbe probe([&](int) {
+        if (auto* settings = qobject_cast<Form2*>(QApplication::activeModalWidget())) {
+            if (++settingsPasses == 2)
+                settings->Command1->click();
+            return;
+        }
+        if (!closed && int(m_clock->sleeps().size()) == k) {
+            closed = true;
+            closeWay(&game, way);
+        }
+    });
+    postClick(game.main);
+    settle();
+    probe.stop();
+
+    EXPECT_TRUE(closed);
+    // The preview types to its end either way, out of sight once the game
+    // window has gone.
+    EXPECT_EQ(m_clock->sleeps().size(), size_t(Form2::sampleText().size()));
+    if (way == Way::Escape) {
+        EXPECT_FALSE(game.isUnloaded());
+        EXPECT_EQ(shown.count("Form2"), 1);
+        EXPECT_EQ(game.currentLine().line, 1);
+        EXPECT_FALSE(game.messageWindow().lbl_Next->isHidden());
+        EXPECT_EQ(stored().value(QStringLiteral("Message_speed")), QStringLiteral("0"));
+        game.close();
+    } else {
+        EXPECT_TRUE(game.isUnloaded());
+        EXPECT_EQ(shown.count("Form2"), 0);
+        EXPECT_TRUE(stored().isEmpty()) << describe(stored());
+        EXPECT_FALSE(anyTimerOn(game));
+    }
+    EXPECT_EQ(strayWindows(windowsOf(game)), "");
+}
+
 TEST_P(GameUnderLoadingSettings, ClosesAtEveryCharacterOfThePreview)
 {
-    const Way way = GetParam();
-    writeStory({{1, {QStringLiteral("8,1,a"), QStringLiteral("8,1,b")}}});
-    const int previewLength = int(Form2::sampleText().size());
-    for (int k = 1; k <= previewLength; ++k) {
+    for (int k = 1; k <= int(Form2::sampleText().size()); ++k) {
         SCOPED_TRACE(testing::Message() << "closed after character " << k);
-        freshSettings();
-        Module1::ResetNewGame();
-        Module1::state.Chapter_no = 1;
-        Module1::state.Message_speed = 0;
-        Form1 game;
-        game.show();
-        QCoreApplication::processEvents();
-        m_clock->advance(100);
-        ASSERT_FALSE(game.messageWindow().lbl_Next->isHidden());
-        m_clock->clearSleeps();
-
-        ShowCounter shown;
-        int settingsPasses = 0;
-        bool closed = false;
-        PassProbe probe([&](int) {
-            if (auto* settings = qobject_cast<Form2*>(QApplication::activeModalWidget())) {
-                if (++settingsPasses == 2)
-                    settings->Command1->click();
-                return;
-            }
-            if (!closed && int(m_clock->sleeps().size()) == k) {
-                closed = true;
-                closeWay(&game, way);
-            }
-        });
-        postClick(game.main);
-        settle();
-        probe.stop();
-
-        EXPECT_TRUE(closed);
-        if (way == Way::Escape) {
-            EXPECT_FALSE(game.isUnloaded());
-            EXPECT_EQ(shown.count("Form2"), 1);
-            EXPECT_EQ(game.currentLine().line, 1);
-            EXPECT_FALSE(game.messageWindow().lbl_Next->isHidden());
-            EXPECT_EQ(stored().value(QStringLiteral("Message_speed")), QStringLiteral("0"));
-            game.close();
-        } else {
-            EXPECT_TRUE(game.isUnloaded());
-            EXPECT_EQ(shown.count("Form2"), 0);
-            EXPECT_TRUE(stored().isEmpty()) << describe(stored());
-            EXPECT_FALSE(anyTimerOn(game));
-        }
-        EXPECT_EQ(int(m_clock->sleeps().size()), previewLength);
-        EXPECT_EQ(strayWindows(windowsOf(game)), "");
+        closeAfterCharacter(k, GetParam());
     }
 }
 
