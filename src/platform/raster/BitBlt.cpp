@@ -267,9 +267,24 @@ void transferDibRows(const Transfer& t, SpanWriter& writer)
     const bool dibSource = t.source && t.source->isDib();
     const bool dibTarget = t.target.isDib();
     const bool straight = t.rop == SRCCOPY && t.source && t.source->kind() == Bitmap::Kind::Color;
+    // The paint step's halves: the mask ANDed into a DIB section's rows as
+    // they are, and a DIB section's rows ORed into a colour bitmap.
+    const bool maskIntoRows = dibTarget && t.rop == SRCAND && t.source && t.source->kind() == Bitmap::Kind::Mono;
+    const bool rowsIntoColor = !dibTarget && dibSource && t.rop == SRCPAINT && t.target.kind() == Bitmap::Kind::Color;
     std::vector<uint32_t> sourceRow(dibSource ? size_t(n) : 0);
     std::vector<uint32_t> targetRow(dibTarget ? size_t(n) : 0);
     for (int row = 0; row < t.area.height(); ++row) {
+        if (maskIntoRows) {
+            andMonoIntoRows24(t.target.dibRow(t.area.y() + row) + 3 * size_t(t.area.x()),
+                              monoRow(*t.source, t.srcY + row) + t.srcX, n, writer.monoToColor(1),
+                              writer.monoToColor(0));
+            continue;
+        }
+        if (rowsIntoColor) {
+            orRows24IntoColor(colorRow(t.target, t.area.y() + row) + t.area.x(),
+                              t.source->dibRow(t.srcY + row) + 3 * size_t(t.srcX), n);
+            continue;
+        }
         const void* s = nullptr;
         if (dibSource) {
             rows24ToColor(sourceRow.data(), t.source->dibRow(t.srcY + row) + 3 * size_t(t.srcX), n);

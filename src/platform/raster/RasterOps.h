@@ -123,6 +123,8 @@ public:
     // The same into n colour pixels at d, for a colour destination whose
     // row lies elsewhere (a DIB row converted for the operation).
     void writeColorRow(uint32_t* d, const void* srcRow, int n);
+    // What a monochrome source's 0 and 1 give on a colour destination.
+    uint32_t monoToColor(int bit) const { return m_monoToColor[bit & 1]; }
 
 private:
     template <typename T>
@@ -181,6 +183,11 @@ inline const uint8_t* monoRow(const Bitmap& b, int y)
 // RGB32 words as a 24-bit row.
 void rows24ToColor(uint32_t* out, const uint8_t* in, int n);
 void colorToRows24(uint8_t* out, const uint32_t* in, int n);
+// SRCPAINT of n 24-bit pixels onto colour pixels.
+void orRows24IntoColor(uint32_t* d, const uint8_t* in, int n);
+// SRCAND of n monochrome pixels onto a 24-bit row: a 1 ANDs the pixel's
+// bytes with `one`, a 0 with `zero` (both RGB32 words).
+void andMonoIntoRows24(uint8_t* d, const uint8_t* s, int n, uint32_t one, uint32_t zero);
 
 // A copy of rectangle r of b (already inside it), for transfers whose source
 // and destination are the same bitmap.

@@ -30,6 +30,22 @@ void toRowGeneral(uint8_t* out, const uint32_t* in, int n)
     }
 }
 
+void orRowGeneral(uint32_t* d, const uint8_t* in, int n)
+{
+    for (int x = 0; x < n; ++x, in += 3)
+        d[x] = ((d[x] | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0]) & kColorBits) | kOpaque;
+}
+
+void andMonoGeneral(uint8_t* d, const uint8_t* s, int n, uint32_t one, uint32_t zero)
+{
+    for (int x = 0; x < n; ++x, d += 3) {
+        const uint32_t c = (s[x] & 1) ? one : zero;
+        d[0] = uint8_t(d[0] & c);
+        d[1] = uint8_t(d[1] & (c >> 8));
+        d[2] = uint8_t(d[2] & (c >> 16));
+    }
+}
+
 #ifdef ARNELIA_X86
 bool haveSsse3()
 {
@@ -102,9 +118,85 @@ __attribute__((target("avx2"))) void toRowAvx2(uint8_t* out, const uint32_t* in,
     }
     toRowSsse3(out + 3 * size_t(x), in + x, n - x);
 }
+
+// Eight pixels a step, spread as in fromRowAvx2 and ORed into the row.
+__attribute__((target("avx2"))) void orRowAvx2(uint32_t* d, const uint8_t* in, int n)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4,
+                                            5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
+    int x = 0;
+    for (; 3 * int64_t(x) + 32 <= 3 * int64_t(n); x += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 3 * size_t(x)));
+        const __m256i pixels = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(v, lanes), spread);
+        const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_or_si256(_mm256_or_si256(old, pixels), opaque));
+    }
+    orRowGeneral(d + x, in + 3 * size_t(x), n - x);
+}
+
+// Sixteen pixels (48 bytes) a step: each mask byte is repeated over its
+// pixel's three bytes, and chooses, byte by byte, between the two colours
+// laid out in the same three-byte rhythm.
+__attribute__((target("ssse3"))) void andMonoSsse3(uint8_t* d, const uint8_t* s, int n, uint32_t one, uint32_t zero)
+{
+    const __m128i repeat[3] = {_mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5),
+                               _mm_setr_epi8(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10),
+                               _mm_setr_epi8(10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15)};
+    // The colours' bytes from byte 0, 16 and 32 of the run: phases 0, 1, 2.
+    auto rhythm = [](uint32_t c, int phase) {
+        alignas(16) uint8_t bytes[16];
+        for (int k = 0; k < 16; ++k)
+            bytes[k] = uint8_t(c >> (8 * ((k + phase) % 3)));
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+    };
+    __m128i zeros[3];
+    __m128i differ[3];
+    for (int k = 0; k < 3; ++k) {
+        zeros[k] = rhythm(zero, k);
+        differ[k] = _mm_xor_si128(zeros[k], rhythm(one, k));
+    }
+    const __m128i low = _mm_set1_epi8(1);
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const __m128i bits = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x)), low);
+        const __m128i ones = _mm_cmpeq_epi8(bits, low);
+        uint8_t* row = d + 3 * size_t(x);
+        for (int k = 0; k < 3; ++k) {
+            const __m128i choose = _mm_shuffle_epi8(ones, repeat[k]);
+            const __m128i color = _mm_xor_si128(zeros[k], _mm_and_si128(differ[k], choose));
+            __m128i* at = reinterpret_cast<__m128i*>(row + 16 * k);
+            _mm_storeu_si128(at, _mm_and_si128(_mm_loadu_si128(at), color));
+        }
+    }
+    andMonoGeneral(d + 3 * size_t(x), s + x, n - x, one, zero);
+}
 #endif
 
 } // namespace
+
+void orRows24IntoColor(uint32_t* d, const uint8_t* in, int n)
+{
+#ifdef ARNELIA_X86
+    if (paths() == Paths::Fast && haveAvx2()) {
+        orRowAvx2(d, in, n);
+        return;
+    }
+#endif
+    orRowGeneral(d, in, n);
+}
+
+void andMonoIntoRows24(uint8_t* d, const uint8_t* s, int n, uint32_t one, uint32_t zero)
+{
+#ifdef ARNELIA_X86
+    if (paths() == Paths::Fast && haveSsse3()) {
+        andMonoSsse3(d, s, n, one, zero);
+        return;
+    }
+#endif
+    andMonoGeneral(d, s, n, one, zero);
+}
 
 void rows24ToColor(uint32_t* out, const uint8_t* in, int n)
 {

@@ -77,29 +77,37 @@ TEST(FastPaths, RowConversionsMatchTheGeneralLoops)
     }
 }
 
-TEST(FastPaths, BitBltWithDibSectionsMatchesTheGeneralPath)
+TEST(FastPaths, BitBltOfEveryOperationAndFormatMatchesTheGeneralPath)
 {
+    // Every operation between every kind of target and source (4: the
+    // target itself), a few random placements each, with rows wide enough
+    // for the vector steps and their tails.
     std::mt19937 rng(20240601);
-    for (int round = 0; round < 300; ++round) {
-        const Surface targetKind = kSurfaces[rng() % 4];
-        const int sourceChoice = int(rng() % 5); // 4: the target itself
-        const DWORD rop = kRops[rng() % std::size(kRops)];
-        const int w = 1 + int(rng() % 40), h = 1 + int(rng() % 6);
-        SCOPED_TRACE(testing::Message() << "round " << round << " rop " << std::hex << rop);
-        HDC target = randomSurface(targetKind, w, h, rng, kKey, 3);
-        HDC source = sourceChoice == 4 ? target : randomSurface(kSurfaces[sourceChoice], w + 3, h + 1, rng, kKey, 3);
-        SetBkColor(target, rng() % 2 ? randomPixel(rng) : kWhite);
-        SetTextColor(target, rng() % 2 ? randomPixel(rng) : kBlack);
-        SetBkColor(source, rng() % 2 ? kKey : randomPixel(rng));
-        SelectObject(target, CreateSolidBrush(randomPixel(rng)));
-        const int x = int(rng() % 7) - 3, y = int(rng() % 3) - 1;
-        const int sx = int(rng() % 5) - 1, sy = int(rng() % 3) - 1;
-        const int bw = 1 + int(rng() % (w + 4)), bh = 1 + int(rng() % (h + 2));
-        const bool self = sourceChoice == 4;
-        EXPECT_TRUE(sameEitherWay(self ? std::vector<HDC>{target} : std::vector<HDC>{target, source},
-                                  [&](const std::vector<HDC>& dcs) {
-                                      BitBlt(dcs[0], x, y, bw, bh, self ? dcs[0] : dcs[1], sx, sy, rop);
-                                  }));
+    for (const DWORD rop : kRops) {
+        for (const Surface targetKind : kSurfaces) {
+            for (int sourceChoice = 0; sourceChoice < 5; ++sourceChoice) {
+                for (int round = 0; round < 4; ++round) {
+                    const int w = 1 + int(rng() % 70), h = 1 + int(rng() % 5);
+                    SCOPED_TRACE(testing::Message() << "rop " << std::hex << rop << std::dec << " target "
+                                                    << int(targetKind) << " source " << sourceChoice << " round "
+                                                    << round);
+                    HDC target = randomSurface(targetKind, w, h, rng, kKey, 3);
+                    const bool self = sourceChoice == 4;
+                    HDC source = self ? target : randomSurface(kSurfaces[sourceChoice], w + 3, h + 1, rng, kKey, 3);
+                    SetBkColor(target, rng() % 2 ? randomPixel(rng) : kWhite);
+                    SetTextColor(target, rng() % 2 ? randomPixel(rng) : kBlack);
+                    SetBkColor(source, rng() % 2 ? kKey : randomPixel(rng));
+                    SelectObject(target, CreateSolidBrush(randomPixel(rng)));
+                    const int x = int(rng() % 7) - 3, y = int(rng() % 3) - 1;
+                    const int sx = int(rng() % 5) - 1, sy = int(rng() % 3) - 1;
+                    const int bw = 1 + int(rng() % unsigned(w + 4)), bh = 1 + int(rng() % unsigned(h + 2));
+                    EXPECT_TRUE(sameEitherWay(self ? std::vector<HDC>{target} : std::vector<HDC>{target, source},
+                                              [&](const std::vector<HDC>& dcs) {
+                                                  BitBlt(dcs[0], x, y, bw, bh, self ? dcs[0] : dcs[1], sx, sy, rop);
+                                              }));
+                }
+            }
+        }
     }
 }
 
