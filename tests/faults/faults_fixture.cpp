@@ -293,6 +293,14 @@ Stored FaultsTest::stored() const
     return result;
 }
 
+std::string FaultsTest::settingsLeftovers() const
+{
+    const QFileInfo settings(m_settingsFile);
+    QStringList others = settings.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    others.removeAll(settings.fileName());
+    return others.join(QStringLiteral(", ")).toStdString();
+}
+
 void FaultsTest::writeChapter(int chapter, const QStringList& lines)
 {
     QFile file(m_folder.filePath(QStringLiteral("dat/f%1").arg(chapter, 2, 10, QLatin1Char('0'))));

@@ -152,6 +152,9 @@ protected:
     // A fresh settings file and GameState, as at a new program start.
     void freshSettings();
     Stored stored() const;
+    // Files beside the settings file, "" when none: a save left half done
+    // leaves its lock or temporary file there.
+    std::string settingsLeftovers() const;
 
     // dat/fNN with these lines, CP932, each ended by CR LF.
     void writeChapter(int chapter, const QStringList& lines);

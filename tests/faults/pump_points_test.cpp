@@ -172,10 +172,12 @@ void PumpPoints::checkClosedWindow(Form1& game, const Outcome& out)
     }
     EXPECT_EQ(strayWindows(windowsOf(game)), "");
 
-    // Nothing is left that could still tick, open or store.
+    // Nothing is left that could still tick, open or store, and no save
+    // was left half done.
     const Stored before = stored();
     m_clock->advance(60000);
     EXPECT_EQ(stored(), before);
+    EXPECT_EQ(settingsLeftovers(), "");
     EXPECT_FALSE(anyTimerOn(game));
     EXPECT_EQ(strayWindows(windowsOf(game)), "");
 }

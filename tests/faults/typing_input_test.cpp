@@ -159,7 +159,7 @@ TEST_P(InputWhileTyping, TheTextTypesToItsEndAndNothingMore)
     const bool sceneClicked = c.bulk == Bulk::MarkKeysAndScene;
     EXPECT_EQ(busy.settingsShown, sceneClicked ? 1 : 0);
     // The settings dialog types its preview while it loads unless it opens
-    // on the design's own speed button (normal) or on the fastest.
+    // on the button selected before it loads (normal) or on the fastest.
     const bool preview = sceneClicked && (c.speed == 0 || c.speed == 2);
     EXPECT_EQ(int(busy.sleeps.size()), int(quiet.sleeps.size()) + (preview ? kPreviewCharacters : 0));
     EXPECT_TRUE(std::all_of(busy.sleeps.begin(), busy.sleeps.end(), [&](int ms) { return ms == msPerCharacter; }));
