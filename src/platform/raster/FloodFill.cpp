@@ -17,6 +17,7 @@
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace gdi {
@@ -111,6 +112,60 @@ struct RowPixels {
 uint32_t* colorRowOf(Bitmap& b, int y) { return colorRow(b, y); }
 uint8_t* monoRowOf(Bitmap& b, int y) { return monoRow(b, y); }
 
+// Runs are met a block at a time where they are long: 32 bytes of pixels
+// tested together (which compilers turn into one vector compare), then
+// pixel by pixel at their ends.
+template <typename T>
+constexpr int kBlock = int(32 / sizeof(T));
+
+template <typename T>
+bool blockMatches(const T* p, const RowPixels<T>& px, bool wanted)
+{
+    uint32_t all = 1;
+    for (int k = 0; k < kBlock<T>; ++k)
+        all &= uint32_t(px.matches(p[k]) == wanted);
+    return all != 0;
+}
+
+// Paints the run of matching pixels from x rightwards; returns the first
+// pixel past it.
+template <typename T>
+int paintRight(T* row, int x, int lastX, const RowPixels<T>& px)
+{
+    while (x + kBlock<T> - 1 <= lastX && blockMatches(row + x, px, true)) {
+        std::fill(row + x, row + x + kBlock<T>, px.paint);
+        x += kBlock<T>;
+    }
+    while (x <= lastX && px.matches(row[x]))
+        row[x++] = px.paint;
+    return x;
+}
+
+// Paints the run of matching pixels from x leftwards; returns the first
+// pixel before it (-1 at the edge).
+template <typename T>
+int paintLeft(T* row, int x, const RowPixels<T>& px)
+{
+    while (x - kBlock<T> + 1 >= 0 && blockMatches(row + x - kBlock<T> + 1, px, true)) {
+        std::fill(row + x - kBlock<T> + 1, row + x + 1, px.paint);
+        x -= kBlock<T>;
+    }
+    while (x >= 0 && px.matches(row[x]))
+        row[x--] = px.paint;
+    return x;
+}
+
+// The first matching pixel from x up to `right`, or right + 1.
+template <typename T>
+int findRight(const T* row, int x, int right, const RowPixels<T>& px)
+{
+    while (x + kBlock<T> - 1 <= right && blockMatches(row + x, px, false))
+        x += kBlock<T>;
+    while (x <= right && !px.matches(row[x]))
+        ++x;
+    return x;
+}
+
 template <typename T>
 void seedFill(Bitmap& bitmap, int seedX, int seedY, const RowPixels<T>& px)
 {
@@ -128,9 +183,7 @@ void seedFill(Bitmap& bitmap, int seedX, int seedY, const RowPixels<T>& px)
         stack.pop_back();
         const int y = seg.y + seg.dy;
         T* row = px.row(bitmap, y);
-        int x = seg.left;
-        while (x >= 0 && px.matches(row[x]))
-            row[x--] = px.paint;
+        int x = paintLeft(row, seg.left, px);
         // Nothing under the segment's left end: look for the first run
         // further right.
         bool skip = x == seg.left;
@@ -142,15 +195,13 @@ void seedFill(Bitmap& bitmap, int seedX, int seedY, const RowPixels<T>& px)
         }
         do {
             if (!skip) {
-                while (x <= lastX && px.matches(row[x]))
-                    row[x++] = px.paint;
+                x = paintRight(row, x, lastX, px);
                 push(y, left, x - 1, seg.dy);
                 if (x > seg.right + 1)
                     push(y, seg.right + 1, x - 1, -seg.dy); // spills out on the right
             }
             skip = false;
-            for (++x; x <= seg.right && !px.matches(row[x]); ++x) {
-            }
+            x = findRight(row, x + 1, seg.right, px);
             left = x;
         } while (x <= seg.right);
     }

@@ -152,18 +152,25 @@ TEST(FastPaths, GetAndSetDIBitsMatchTheGeneralPath)
 TEST(FastPaths, SurfaceFloodFillMatchesTheGeneralPath)
 {
     std::mt19937 rng(4242);
-    // Few colours, so that regions wind, touch the edges and hold islands.
+    // Few colours, so that regions wind, touch the edges and hold islands;
+    // wide enough for runs longer than the blocks of 8 colour and 32
+    // monochrome pixels the fast fill tests at once. Half the rounds have
+    // long runs of one colour.
     const COLORREF palette[] = {kBlack, kWhite, kKey, kRed};
     for (int round = 0; round < 400; ++round) {
         const Surface kind = kSurfaces[rng() % 4];
-        const int w = 1 + int(rng() % 24), h = 1 + int(rng() % 12);
+        const int w = 1 + int(rng() % 80), h = 1 + int(rng() % 12);
         const int colours = 2 + int(rng() % 3);
         SCOPED_TRACE(testing::Message() << "round " << round);
         HDC dc = randomSurface(kind, w, h, rng);
-        if (kind != Surface::Mono) {
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    SetPixelV(dc, x, y, palette[rng() % unsigned(colours)]);
+        const bool runs = rng() % 2 == 0;
+        for (int y = 0; y < h; ++y) {
+            COLORREF c = palette[rng() % unsigned(colours)];
+            for (int x = 0; x < w; ++x) {
+                if (!runs || rng() % 23 == 0)
+                    c = palette[rng() % unsigned(colours)];
+                SetPixelV(dc, x, y, kind == Surface::Mono ? (c == kWhite ? kWhite : kBlack) : c);
+            }
         }
         const int x = int(rng() % unsigned(w)), y = int(rng() % unsigned(h));
         // Mostly the colour under the start, sometimes another one.
