@@ -56,12 +56,47 @@ AxisMap mapAxis(int64_t origin, int64_t extent, int dstSize, int64_t sOrigin, in
     return map;
 }
 
+// How the source columns of a row follow each other: a mirrored or plain
+// copy takes consecutive columns, backwards or forwards, and needs no map.
+enum class ColumnRun { Mapped, Forward, Backward };
+
+ColumnRun columnRun(const std::vector<int>& columns)
+{
+    if (paths() != Paths::Fast || columns.empty())
+        return ColumnRun::Mapped;
+    const int first = columns.front();
+    const auto n = int(columns.size());
+    if (columns.back() == first + n - 1 || columns.back() == first - n + 1) {
+        const int step = columns.back() >= first ? 1 : -1;
+        for (int i = 0; i < n; ++i) {
+            if (columns[size_t(i)] != first + step * i)
+                return ColumnRun::Mapped;
+        }
+        return step > 0 ? ColumnRun::Forward : ColumnRun::Backward;
+    }
+    return ColumnRun::Mapped;
+}
+
 template <typename T>
-void gatherRow(const T* row, const std::vector<int>& columns, std::vector<T>& out)
+ARNELIA_VECTOR_CLONES void reverseRow(const T* __restrict from, T* __restrict out, int n)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = from[-i];
+}
+
+template <typename T>
+void gatherRow(const T* row, const std::vector<int>& columns, ColumnRun run, std::vector<T>& out)
 {
     out.resize(columns.size());
-    for (size_t i = 0; i < columns.size(); ++i)
-        out[i] = row[columns[i]];
+    const auto n = int(columns.size());
+    switch (run) {
+    case ColumnRun::Forward: std::copy(row + columns.front(), row + columns.front() + n, out.begin()); break;
+    case ColumnRun::Backward: reverseRow(row + columns.front(), out.data(), n); break;
+    case ColumnRun::Mapped:
+        for (size_t i = 0; i < columns.size(); ++i)
+            out[i] = row[columns[i]];
+        break;
+    }
 }
 
 // Each destination row gathers its source row through the column map, then
@@ -72,17 +107,18 @@ void stretchRows(SpanWriter& writer, const Bitmap& source, const AxisMap& column
     std::vector<uint32_t> colorLine;
     std::vector<uint8_t> monoLine;
     const int n = int(columns.sources.size());
+    const ColumnRun run = columnRun(columns.sources);
     int gathered = -1;
     for (size_t r = 0; r < rows.sources.size(); ++r) {
         const int sourceRow = rows.sources[r];
         const void* line = nullptr;
         if (source.kind() == Bitmap::Kind::Color) {
             if (sourceRow != gathered)
-                gatherRow(colorRow(source, sourceRow), columns.sources, colorLine);
+                gatherRow(colorRow(source, sourceRow), columns.sources, run, colorLine);
             line = colorLine.data();
         } else {
             if (sourceRow != gathered)
-                gatherRow(monoRow(source, sourceRow), columns.sources, monoLine);
+                gatherRow(monoRow(source, sourceRow), columns.sources, run, monoLine);
             line = monoLine.data();
         }
         gathered = sourceRow;

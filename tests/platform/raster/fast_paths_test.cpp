@@ -257,4 +257,32 @@ TEST(FastPaths, DisabledLookDecidesEveryColourNearItsThresholdAsTheGeneralPath)
     }));
 }
 
+TEST(FastPaths, StretchBltMatchesTheGeneralPath)
+{
+    // Mirrored, plain and scaled extents of either sign, partly off either
+    // bitmap, between every kind of target and source.
+    std::mt19937 rng(515);
+    for (int round = 0; round < 400; ++round) {
+        const int sw = 1 + int(rng() % 50), sh = 1 + int(rng() % 6);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        HDC source = randomSurface(kSurfaces[rng() % 4], sw, sh, rng, kKey, 3);
+        HDC target = randomSurface(kSurfaces[rng() % 4], 1 + int(rng() % 60), 1 + int(rng() % 7), rng);
+        SetBkColor(source, rng() % 2 ? kKey : randomPixel(rng));
+        SetBkColor(target, randomPixel(rng));
+        SetTextColor(target, randomPixel(rng));
+        const DWORD rop = kRops[rng() % std::size(kRops)];
+        int w = rng() % 3 ? sw : 1 + int(rng() % 60);
+        int h = rng() % 2 ? sh : 1 + int(rng() % 7);
+        if (rng() % 2)
+            w = -w;
+        if (rng() % 4 == 0)
+            h = -h;
+        const int x = int(rng() % 70) - 5, y = int(rng() % 9) - 2;
+        const int sx = int(rng() % 3) - 1;
+        EXPECT_TRUE(sameEitherWay({target, source}, [&](const std::vector<HDC>& dcs) {
+            StretchBlt(dcs[0], x, y, w, h, dcs[1], sx, 0, sw, sh, rop);
+        }));
+    }
+}
+
 } // namespace
