@@ -49,6 +49,28 @@ void orMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint3
         d[i] = ((d[i] | (zero ^ (differ * uint32_t(s[i] & 1)))) & kColorBits) | kOpaque;
 }
 
+// Monochrome onto monochrome, for the masks and patterns of the effects.
+ARNELIA_VECTOR_CLONES
+void andMonoBytes(uint8_t* __restrict d, const uint8_t* __restrict s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = uint8_t(d[i] & s[i] & 1);
+}
+
+ARNELIA_VECTOR_CLONES
+void orMonoBytes(uint8_t* __restrict d, const uint8_t* __restrict s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = uint8_t((d[i] | s[i]) & 1);
+}
+
+ARNELIA_VECTOR_CLONES
+void andNotMonoBytes(uint8_t* __restrict d, const uint8_t* __restrict s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        d[i] = uint8_t(d[i] & ~s[i] & 1);
+}
+
 // Colour to monochrome: 1 where the pixel is `key`, then XORed with `flip`.
 ARNELIA_VECTOR_CLONES
 void matchRow(uint8_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t key, uint8_t flip)
@@ -166,7 +188,17 @@ void SpanWriter::writeMono(uint8_t* d, const void* srcRow, int n)
         return;
     }
     if (m_srcKind == Bitmap::Kind::Mono) {
-        writeRow<uint8_t>(d, static_cast<const uint8_t*>(srcRow), n);
+        const auto* s = static_cast<const uint8_t*>(srcRow);
+        if (m_fast && m_op == RasterOp::SrcCopy)
+            std::memmove(d, s, size_t(n));
+        else if (m_fast && m_op == RasterOp::SrcAnd)
+            andMonoBytes(d, s, n);
+        else if (m_fast && m_op == RasterOp::SrcPaint)
+            orMonoBytes(d, s, n);
+        else if (m_fast && m_op == RasterOp::DstAndNotSrc)
+            andNotMonoBytes(d, s, n);
+        else
+            writeRow<uint8_t>(d, s, n);
         return;
     }
     // Colour to monochrome: the source's background colour gives 1.
@@ -336,9 +368,14 @@ BOOL BitBlt(const HDC& dst, int x, int y, int width, int height, const HDC& src,
     // its image is brought up to date around the whole copy.
     std::optional<DibScope> wholeDib;
     Bitmap snapshot(Bitmap::Kind::Mono, 0, 0);
-    if (transfer.source == &target) {
+    const QRect from(transfer.srcX, transfer.srcY, area.width(), area.height());
+    const bool fast = paths() == Paths::Fast;
+    // Rectangles apart within one bitmap (the pattern doubling) need no
+    // snapshot: no pixel is read after it is written.
+    const bool apart = fast && !target.isDib() && !from.intersects(area);
+    if (transfer.source == &target && !apart) {
         wholeDib.emplace(&target);
-        snapshot = copyRect(target, QRect(transfer.srcX, transfer.srcY, area.width(), area.height()));
+        snapshot = copyRect(target, from);
         transfer.source = &snapshot;
         transfer.srcX = 0;
         transfer.srcY = 0;
@@ -349,7 +386,6 @@ BOOL BitBlt(const HDC& dst, int x, int y, int width, int height, const HDC& src,
     if (!ropUsesDestination(rop) && area == boundsOf(target) && target.kind() == Bitmap::Kind::Color &&
         !target.isDib())
         target.imageToOverwrite();
-    const bool fast = paths() == Paths::Fast;
     if (fast && copyWholeRows(transfer))
         return 1;
     SpanWriter writer(*dst, needSource ? src.get() : nullptr, rop);

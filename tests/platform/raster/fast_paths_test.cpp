@@ -285,4 +285,25 @@ TEST(FastPaths, StretchBltMatchesTheGeneralPath)
     }
 }
 
+TEST(FastPaths, CopiesWithinOneBitmapApartOrOverlappingMatchTheGeneralPath)
+{
+    // The pattern doubling copies a block beside or below itself; the fast
+    // path reads such copies in place and snapshots only overlapping ones.
+    std::mt19937 rng(66);
+    for (int round = 0; round < 300; ++round) {
+        const Surface kind = kSurfaces[rng() % 4];
+        const int w = 2 + int(rng() % 64), h = 2 + int(rng() % 8);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        HDC dc = randomSurface(kind, w, h, rng, kKey, 3);
+        const int bw = 1 + int(rng() % unsigned(w)), bh = 1 + int(rng() % unsigned(h));
+        const int sx = int(rng() % unsigned(w)), sy = int(rng() % unsigned(h));
+        const bool beside = rng() % 2;
+        const int x = beside ? sx + bw - int(rng() % 2) : sx, y = beside ? sy : sy + bh - int(rng() % 2);
+        const DWORD rop = kRops[rng() % std::size(kRops)];
+        EXPECT_TRUE(sameEitherWay({dc}, [&](const std::vector<HDC>& dcs) {
+            BitBlt(dcs[0], x, y, bw, bh, dcs[0], sx, sy, rop);
+        }));
+    }
+}
+
 } // namespace
