@@ -20,6 +20,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace gdi {
 
 using namespace detail;
@@ -113,18 +117,32 @@ uint32_t* colorRowOf(Bitmap& b, int y) { return colorRow(b, y); }
 uint8_t* monoRowOf(Bitmap& b, int y) { return monoRow(b, y); }
 
 // Runs are met a block at a time where they are long: 32 bytes of pixels
-// tested together (which compilers turn into one vector compare), then
-// pixel by pixel at their ends.
+// tested together, then pixel by pixel at their ends.
 template <typename T>
 constexpr int kBlock = int(32 / sizeof(T));
 
+// Whether all pixels of the block at p match (or, not wanted, none does).
 template <typename T>
 bool blockMatches(const T* p, const RowPixels<T>& px, bool wanted)
 {
+#if defined(__x86_64__)
+    // Two 16-byte compares; SSE2 is always there on x86-64.
+    const __m128i mask = sizeof(T) == 4 ? _mm_set1_epi32(int(px.mask)) : _mm_set1_epi8(char(px.mask));
+    const __m128i key = sizeof(T) == 4 ? _mm_set1_epi32(int(px.key)) : _mm_set1_epi8(char(px.key));
+    auto equal = [&](const void* at) {
+        const __m128i v = _mm_and_si128(_mm_loadu_si128(static_cast<const __m128i*>(at)), mask);
+        return sizeof(T) == 4 ? _mm_cmpeq_epi32(v, key) : _mm_cmpeq_epi8(v, key);
+    };
+    const __m128i first = equal(p);
+    const __m128i second = equal(reinterpret_cast<const uint8_t*>(p) + 16);
+    return wanted ? _mm_movemask_epi8(_mm_and_si128(first, second)) == 0xFFFF
+                  : _mm_movemask_epi8(_mm_or_si128(first, second)) == 0;
+#else
     uint32_t all = 1;
     for (int k = 0; k < kBlock<T>; ++k)
         all &= uint32_t(px.matches(p[k]) == wanted);
     return all != 0;
+#endif
 }
 
 // Paints the run of matching pixels from x rightwards; returns the first
