@@ -20,6 +20,12 @@ bool sizeAllowed(int width, int height)
     return false;
 }
 
+// The border mask reads every border pixel one by one, so this stays inline.
+bool holds(const Bitmap& b, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < b.width() && y < b.height();
+}
+
 } // namespace
 
 Bitmap::Bitmap(Kind kind, int width, int height) : m_kind(kind), m_width(0), m_height(0)
@@ -216,14 +222,14 @@ int SetBkMode(const HDC& hdc, int mode)
 
 COLORREF GetPixel(const HDC& hdc, int x, int y)
 {
-    if (!hdc || !hdc->bitmap || !detail::boundsOf(*hdc->bitmap).contains(x, y))
+    if (!hdc || !hdc->bitmap || !holds(*hdc->bitmap, x, y))
         return CLR_INVALID;
     return hdc->bitmap->pixel(x, y);
 }
 
 BOOL SetPixelV(const HDC& hdc, int x, int y, COLORREF color)
 {
-    if (!hdc || !hdc->bitmap || !detail::boundsOf(*hdc->bitmap).contains(x, y))
+    if (!hdc || !hdc->bitmap || !holds(*hdc->bitmap, x, y))
         return 0;
     hdc->bitmap->setPixel(x, y, color);
     return 1;
