@@ -383,7 +383,7 @@ BOOL BitBlt(const HDC& dst, int x, int y, int width, int height, const HDC& src,
 
     // An operation that covers the whole of a new bitmap without reading it
     // leaves nothing of its black, which need not be filled in first.
-    if (!ropUsesDestination(rop) && area == boundsOf(target) && target.kind() == Bitmap::Kind::Color &&
+    if (ropOverwrites(rop) && area == boundsOf(target) && target.kind() == Bitmap::Kind::Color &&
         !target.isDib())
         target.imageToOverwrite();
     if (fast && copyWholeRows(transfer))

@@ -42,6 +42,12 @@ enum class RasterOp {
 RasterOp rasterOpFromCode(DWORD rop);
 // The truth table byte of a ternary raster operation code.
 constexpr uint8_t ropTable(DWORD rop) { return uint8_t((rop >> 16) & 0xFF); }
+// Whether the operation writes every pixel without reading the destination
+// (the loops of these four leave it unread).
+constexpr bool ropOverwrites(DWORD rop)
+{
+    return rop == SRCCOPY || rop == NOTSRCCOPY || rop == BLACKNESS || rop == WHITENESS;
+}
 // Whether the operation reads the source (or the brush).
 constexpr bool ropUsesSource(DWORD rop) { return ((ropTable(rop) >> 2) ^ ropTable(rop)) & 0x33; }
 constexpr bool ropUsesPattern(DWORD rop) { return ((ropTable(rop) >> 4) ^ ropTable(rop)) & 0x0F; }
@@ -93,18 +99,28 @@ void combineRow(RasterOp op, uint8_t table, T* d, const T* s, int n, T p, T ones
         for (int i = 0; i < n; ++i)
             d[i] = T((f(d[i]) & ones) | fixed);
     };
+    // The operations that do not read the destination leave it unread, so
+    // that a new bitmap they cover whole needs no fill first.
+    auto runSrc = [&](auto f) {
+        for (int i = 0; i < n; ++i)
+            d[i] = T((f(s[i]) & ones) | fixed);
+    };
+    auto fillWith = [&](T value) {
+        for (int i = 0; i < n; ++i)
+            d[i] = T((value & ones) | fixed);
+    };
     switch (op) {
-    case RasterOp::SrcCopy: run([](T, T b) { return b; }); break;
+    case RasterOp::SrcCopy: runSrc([](T b) { return b; }); break;
     case RasterOp::SrcPaint: run([](T a, T b) { return T(a | b); }); break;
     case RasterOp::SrcAnd: run([](T a, T b) { return T(a & b); }); break;
     case RasterOp::SrcInvert: run([](T a, T b) { return T(a ^ b); }); break;
-    case RasterOp::NotSrcCopy: run([](T, T b) { return T(~b); }); break;
+    case RasterOp::NotSrcCopy: runSrc([](T b) { return T(~b); }); break;
     case RasterOp::SrcErase: run([](T a, T b) { return T(b & ~a); }); break;
     case RasterOp::MergePaint: run([](T a, T b) { return T(~b | a); }); break;
     case RasterOp::DstAndNotSrc: run([](T a, T b) { return T(a & ~b); }); break;
     case RasterOp::DstInvert: runDst([](T a) { return T(~a); }); break;
-    case RasterOp::Blackness: runDst([](T) { return T(0); }); break;
-    case RasterOp::Whiteness: runDst([](T) { return T(~T(0)); }); break;
+    case RasterOp::Blackness: fillWith(T(0)); break;
+    case RasterOp::Whiteness: fillWith(T(~T(0))); break;
     case RasterOp::Ternary: run([&](T a, T b) { return ternaryRop<T>(table, a, b, p); }); break;
     }
 }
