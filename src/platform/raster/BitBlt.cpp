@@ -1,5 +1,7 @@
 // Block transfers: raster operations, colour <-> monochrome conversion and
-// the fast paths of the copies the scene and the masked drawing make.
+// the fast paths of the copies the scene, the masked drawing and the effects
+// make. Each fast path is keyed by operation and format and steps aside
+// when the general path alone is chosen, which the tests compare it with.
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
 
@@ -12,9 +14,11 @@ namespace detail {
 
 namespace {
 
-// The two halves of every masked draw run once per pixel of the scene, and
-// the wider vector unit nearly halves their time (ARNELIA_VECTOR_CLONES).
-// Monochrome AND onto colour: a 1 ANDs with `one`, a 0 with `zero`.
+// The row loops run once per pixel of the scene; each vectorises, in an
+// AVX2 variant where the processor has it (ARNELIA_VECTOR_CLONES).
+
+// Monochrome AND onto colour (the first half of every masked draw): a 1
+// ANDs with `one`, a 0 with `zero`.
 ARNELIA_VECTOR_CLONES
 void andMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint32_t one, uint32_t zero)
 {
