@@ -315,11 +315,11 @@ bool writeSounds(const QString& folder, const QStringList& only, QString* error)
         {"birds.wav", Encoding::Pcm16, birds},
     };
     const QDir dir(folder);
-    for (const SoundSpec& spec : all) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const SoundSpec& shape : all) {
+        const QString name = QString::fromLatin1(shape.name);
         if (!only.isEmpty() && !only.contains(name))
             continue;
-        if (!wave::write(spec.make(), spec.encoding, dir.filePath(name), error))
+        if (!wave::write(shape.make(), shape.encoding, dir.filePath(name), error))
             return false;
     }
     return true;

@@ -59,10 +59,10 @@ protected:
         setProgramFolder({});
     }
 
-    QString addSound(const QString& name, const WaveSpec& spec)
+    QString addSound(const QString& name, const WaveSpec& shape)
     {
         const QString path = m_game + QStringLiteral("/snd/") + name;
-        EXPECT_TRUE(writeWave(path, spec));
+        EXPECT_TRUE(writeWave(path, shape));
         return path;
     }
     // The path as a script line builds it: program folder + "\snd\" + name.
@@ -131,12 +131,12 @@ TEST_F(SoundTest, EveryOldWaveEncodingPlaysForItsLength)
 {
     for (const EncodingCase& c : kEncodings) {
         SCOPED_TRACE(caseName(c));
-        const WaveSpec spec{c.encoding, c.rate, c.channels, 0.12};
-        addSound(QStringLiteral("tone.wav"), spec);
+        const WaveSpec shape{c.encoding, c.rate, c.channels, 0.12};
+        addSound(QStringLiteral("tone.wav"), shape);
         bool played = false;
         const qint64 ms = timedPlay(QStringLiteral("tone.wav"), SND_SYNC, &played);
         EXPECT_TRUE(played);
-        EXPECT_GE(ms, qint64(waveSeconds(spec) * 1000 * 0.8));
+        EXPECT_GE(ms, qint64(waveSeconds(shape) * 1000 * 0.8));
     }
 }
 
@@ -150,8 +150,8 @@ TEST_F(SoundTest, EveryOldWaveEncodingSoundsAtItsLoudness)
         SCOPED_TRACE(caseName(c));
         const QString raw = m_dir.filePath(QStringLiteral("out-%1.raw").arg(encodingName(c.encoding)));
         QFile::remove(raw);
-        const WaveSpec spec{c.encoding, c.rate, c.channels, 0.1, 0.5};
-        addSound(QStringLiteral("tone.wav"), spec);
+        const WaveSpec shape{c.encoding, c.rate, c.channels, 0.1, 0.5};
+        addSound(QStringLiteral("tone.wav"), shape);
         {
             EnvGuard driver("SDL_AUDIODRIVER", "disk");
             EnvGuard file("SDL_DISKAUDIOFILE", QFile::encodeName(raw));

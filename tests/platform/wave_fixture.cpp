@@ -30,25 +30,25 @@ int msSamplesPerBlock(int channels)
     return (kMsBlockBytes - 7 * channels) * 2 / channels + 2;
 }
 
-int samplesPerBlock(const WaveSpec& spec)
+int samplesPerBlock(const WaveSpec& shape)
 {
-    switch (spec.encoding) {
-    case WaveEncoding::ImaAdpcm: return imaSamplesPerBlock(spec.channels);
-    case WaveEncoding::MsAdpcm: return msSamplesPerBlock(spec.channels);
+    switch (shape.encoding) {
+    case WaveEncoding::ImaAdpcm: return imaSamplesPerBlock(shape.channels);
+    case WaveEncoding::MsAdpcm: return msSamplesPerBlock(shape.channels);
     default: return 1;
     }
 }
 
 // The tone, interleaved, 16-bit.
-std::vector<int16_t> toneSamples(const WaveSpec& spec)
+std::vector<int16_t> toneSamples(const WaveSpec& shape)
 {
-    const int toneFrames = static_cast<int>(std::lround(spec.rate * spec.seconds));
-    const int frames = waveFrames(spec);
-    std::vector<int16_t> out(static_cast<size_t>(frames) * spec.channels, 0);
+    const int toneFrames = static_cast<int>(std::lround(shape.rate * shape.seconds));
+    const int frames = waveFrames(shape);
+    std::vector<int16_t> out(static_cast<size_t>(frames) * shape.channels, 0);
     for (int i = 0; i < toneFrames; ++i) {
-        const double v = spec.amplitude * std::sin(2.0 * M_PI * spec.frequency * i / spec.rate);
-        for (int c = 0; c < spec.channels; ++c)
-            out[size_t(i) * spec.channels + c] = static_cast<int16_t>(std::lround(v * 32767.0));
+        const double v = shape.amplitude * std::sin(2.0 * M_PI * shape.frequency * i / shape.rate);
+        for (int c = 0; c < shape.channels; ++c)
+            out[size_t(i) * shape.channels + c] = static_cast<int16_t>(std::lround(v * 32767.0));
     }
     return out;
 }
@@ -133,9 +133,9 @@ struct ImaState {
     }
 };
 
-QByteArray encodeIma(const WaveSpec& spec, const std::vector<int16_t>& samples)
+QByteArray encodeIma(const WaveSpec& shape, const std::vector<int16_t>& samples)
 {
-    const int ch = spec.channels;
+    const int ch = shape.channels;
     const int spb = imaSamplesPerBlock(ch);
     const int frames = static_cast<int>(samples.size()) / ch;
     std::vector<ImaState> states(static_cast<size_t>(ch));
@@ -207,10 +207,10 @@ QByteArray encodeMs(const std::vector<int16_t>& samples)
     return out;
 }
 
-QByteArray encodeData(const WaveSpec& spec, const std::vector<int16_t>& samples)
+QByteArray encodeData(const WaveSpec& shape, const std::vector<int16_t>& samples)
 {
     QByteArray out;
-    switch (spec.encoding) {
+    switch (shape.encoding) {
     case WaveEncoding::Pcm8:
         for (int16_t s : samples)
             out += static_cast<char>((s >> 8) + 128);
@@ -227,7 +227,7 @@ QByteArray encodeData(const WaveSpec& spec, const std::vector<int16_t>& samples)
         for (int16_t s : samples)
             out += static_cast<char>(linearToALaw(s));
         return out;
-    case WaveEncoding::ImaAdpcm: return encodeIma(spec, samples);
+    case WaveEncoding::ImaAdpcm: return encodeIma(shape, samples);
     case WaveEncoding::MsAdpcm: return encodeMs(samples);
     }
     return out;
@@ -240,10 +240,10 @@ struct FormatFields {
     QByteArray extra; // after cbSize; absent for PCM
 };
 
-FormatFields formatFields(const WaveSpec& spec)
+FormatFields formatFields(const WaveSpec& shape)
 {
-    const int ch = spec.channels;
-    switch (spec.encoding) {
+    const int ch = shape.channels;
+    switch (shape.encoding) {
     case WaveEncoding::Pcm8: return {1, 8, ch, {}};
     case WaveEncoding::Pcm16: return {1, 16, 2 * ch, {}};
     case WaveEncoding::ALaw: return {6, 8, ch, QByteArray("\0\0", 2)};
@@ -271,28 +271,28 @@ FormatFields formatFields(const WaveSpec& spec)
 
 } // namespace
 
-int waveFrames(const WaveSpec& spec)
+int waveFrames(const WaveSpec& shape)
 {
-    const int tone = static_cast<int>(std::lround(spec.rate * spec.seconds));
-    const int spb = samplesPerBlock(spec);
+    const int tone = static_cast<int>(std::lround(shape.rate * shape.seconds));
+    const int spb = samplesPerBlock(shape);
     return (tone + spb - 1) / spb * spb;
 }
 
-double waveSeconds(const WaveSpec& spec)
+double waveSeconds(const WaveSpec& shape)
 {
-    return double(waveFrames(spec)) / spec.rate;
+    return double(waveFrames(shape)) / shape.rate;
 }
 
-QByteArray makeWave(const WaveSpec& spec)
+QByteArray makeWave(const WaveSpec& shape)
 {
-    const QByteArray data = encodeData(spec, toneSamples(spec));
-    const FormatFields f = formatFields(spec);
-    const int spb = samplesPerBlock(spec);
+    const QByteArray data = encodeData(shape, toneSamples(shape));
+    const FormatFields f = formatFields(shape);
+    const int spb = samplesPerBlock(shape);
     QByteArray fmt;
     putLe(fmt, f.tag, 2);
-    putLe(fmt, spec.channels, 2);
-    putLe(fmt, spec.rate, 4);
-    putLe(fmt, int64_t(spec.rate) * f.blockAlign / spb, 4);
+    putLe(fmt, shape.channels, 2);
+    putLe(fmt, shape.rate, 4);
+    putLe(fmt, int64_t(shape.rate) * f.blockAlign / spb, 4);
     putLe(fmt, f.blockAlign, 2);
     putLe(fmt, f.bits, 2);
     fmt += f.extra;
@@ -304,7 +304,7 @@ QByteArray makeWave(const WaveSpec& spec)
     if (f.tag != 1) {
         body += "fact";
         putLe(body, 4, 4);
-        putLe(body, waveFrames(spec), 4);
+        putLe(body, waveFrames(shape), 4);
     }
     body += "data";
     putLe(body, data.size(), 4);
@@ -316,10 +316,10 @@ QByteArray makeWave(const WaveSpec& spec)
     return wave + body;
 }
 
-bool writeWave(const QString& path, const WaveSpec& spec)
+bool writeWave(const QString& path, const WaveSpec& shape)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(makeWave(spec)) >= 0;
+    return file.open(QIODevice::WriteOnly) && file.write(makeWave(shape)) >= 0;
 }
 
 const char* encodingName(WaveEncoding encoding)

@@ -17,8 +17,8 @@ struct WaveSpec {
 };
 
 // Frames the file holds: ADPCM rounds up to whole blocks (padded with silence).
-int waveFrames(const WaveSpec& spec);
-double waveSeconds(const WaveSpec& spec);
-QByteArray makeWave(const WaveSpec& spec);
-bool writeWave(const QString& path, const WaveSpec& spec);
+int waveFrames(const WaveSpec& shape);
+double waveSeconds(const WaveSpec& shape);
+QByteArray makeWave(const WaveSpec& shape);
+bool writeWave(const QString& path, const WaveSpec& shape);
 const char* encodingName(WaveEncoding encoding);

@@ -91,16 +91,16 @@ TEST_P(ChapterTest, EveryNamedFileExistsAndLoads)
         QStringList pictures;
         if (command == u'1' || command == u'2') {
             const QString path = folder.filePath(QStringLiteral("snd/") + argument);
-            SDL_AudioSpec spec;
+            SDL_AudioSpec shape;
             Uint8* samples = nullptr;
             Uint32 length = 0;
-            ASSERT_NE(SDL_LoadWAV(qPrintable(path), &spec, &samples, &length), nullptr)
+            ASSERT_NE(SDL_LoadWAV(qPrintable(path), &shape, &samples, &length), nullptr)
                 << where(chapter, line) << ": " << SDL_GetError();
             SDL_FreeWAV(samples);
             // The game window does not repaint while it waits for a sound.
             if (command == u'1') {
                 const double seconds =
-                    double(length) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+                    double(length) / (shape.freq * shape.channels * (SDL_AUDIO_BITSIZE(shape.format) / 8));
                 EXPECT_LE(seconds, 2.05) << where(chapter, line);
             }
         } else if (command == u'3' && argument.toInt() > 0) {

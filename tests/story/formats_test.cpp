@@ -22,14 +22,14 @@ namespace {
 using story::wave::Encoding;
 
 // Decodes a WAV file with SDL into samples from -1 to 1.
-std::vector<double> decodeWithSdl(const QString& path, SDL_AudioSpec& spec)
+std::vector<double> decodeWithSdl(const QString& path, SDL_AudioSpec& shape)
 {
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(qPrintable(path), &spec, &data, &length))
+    if (!SDL_LoadWAV(qPrintable(path), &shape, &data, &length))
         return {};
     std::vector<double> samples;
-    if (SDL_AUDIO_BITSIZE(spec.format) == 16) {
+    if (SDL_AUDIO_BITSIZE(shape.format) == 16) {
         for (Uint32 i = 0; i + 1 < length; i += 2)
             samples.push_back(static_cast<int16_t>(data[i] | (data[i + 1] << 8)) / 32768.0);
     } else {
@@ -65,11 +65,11 @@ TEST_P(WaveRoundTrip, SdlReadsBackTheSound)
     QString error;
     ASSERT_TRUE(story::wave::write(sound, c.encoding, path, &error)) << qPrintable(error);
 
-    SDL_AudioSpec spec;
-    const std::vector<double> decoded = decodeWithSdl(path, spec);
+    SDL_AudioSpec shape;
+    const std::vector<double> decoded = decodeWithSdl(path, shape);
     ASSERT_FALSE(decoded.empty()) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 22050);
-    EXPECT_EQ(spec.channels, c.channels);
+    EXPECT_EQ(shape.freq, 22050);
+    EXPECT_EQ(shape.channels, c.channels);
     // ADPCM pads its last block with silence; nothing is lost.
     ASSERT_GE(decoded.size(), sound.samples.size());
     double worst = 0;
