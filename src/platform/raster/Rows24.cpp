@@ -86,19 +86,25 @@ __attribute__((target("ssse3"))) void toRowSsse3(uint8_t* out, const uint32_t* i
     toRowGeneral(out + 3 * size_t(x), in + x, n - x);
 }
 
-// Eight pixels a step: the 24 bytes are spread so that each 128-bit lane
-// holds the twelve of its four pixels, then shuffled as above.
-__attribute__((target("avx2"))) void fromRowAvx2(uint32_t* out, const uint8_t* in, int n)
+// Eight pixels of a 24-bit row (32 bytes read, 24 used) as eight 32-bit
+// pixels without their top byte: the bytes are spread so that each 128-bit
+// lane holds the twelve of its four pixels, then shuffled as above.
+__attribute__((target("avx2"))) inline __m256i spreadEightAvx2(const uint8_t* in)
 {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
     const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4,
                                             5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    return _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(v, lanes), spread);
+}
+
+__attribute__((target("avx2"))) void fromRowAvx2(uint32_t* out, const uint8_t* in, int n)
+{
     const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
     int x = 0;
     for (; 3 * int64_t(x) + 32 <= 3 * int64_t(n); x += 8) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 3 * size_t(x)));
-        const __m256i spreadOut = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(v, lanes), spread);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(spreadOut, opaque));
+        const __m256i pixels = spreadEightAvx2(in + 3 * size_t(x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(pixels, opaque));
     }
     fromRowSsse3(out + x, in + 3 * size_t(x), n - x);
 }
@@ -119,17 +125,13 @@ __attribute__((target("avx2"))) void toRowAvx2(uint8_t* out, const uint32_t* in,
     toRowSsse3(out + 3 * size_t(x), in + x, n - x);
 }
 
-// Eight pixels a step, spread as in fromRowAvx2 and ORed into the row.
+// Eight pixels a step, spread as fromRowAvx2 does and ORed into the row.
 __attribute__((target("avx2"))) void orRowAvx2(uint32_t* d, const uint8_t* in, int n)
 {
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
-    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4,
-                                            5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
     int x = 0;
     for (; 3 * int64_t(x) + 32 <= 3 * int64_t(n); x += 8) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 3 * size_t(x)));
-        const __m256i pixels = _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(v, lanes), spread);
+        const __m256i pixels = spreadEightAvx2(in + 3 * size_t(x));
         const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_or_si256(_mm256_or_si256(old, pixels), opaque));
     }
