@@ -1,0 +1,65 @@
+#include "diagnostics/Diagnostic.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace diag {
+namespace {
+
+// The one sink of the run. Everything runs on the GUI thread, so a plain
+// variable is enough.
+Sink& currentSink()
+{
+    static Sink sink = &printToStandardError;
+    return sink;
+}
+
+} // namespace
+
+QString Where::describe() const
+{
+    if (file.isEmpty())
+        return {};
+    return line > 0 ? QStringLiteral("%1 line %2").arg(file).arg(line) : file;
+}
+
+QString Diagnostic::describe() const
+{
+    const QString place = where.describe();
+    return place.isEmpty() ? what : place + QStringLiteral(": ") + what;
+}
+
+void report(const Diagnostic& problem)
+{
+    if (const Sink& sink = currentSink())
+        sink(problem);
+}
+
+void report(const std::vector<Diagnostic>& problems)
+{
+    for (const Diagnostic& problem : problems)
+        report(problem);
+}
+
+void printToStandardError(const Diagnostic& problem)
+{
+    const QByteArray text = problem.describe().toUtf8();
+    std::fprintf(stderr, "arnelia: warning: %s\n", text.constData());
+    std::fflush(stderr);
+}
+
+ScopedSink::ScopedSink(Sink sink) : m_previous(std::exchange(currentSink(), std::move(sink))) {}
+
+ScopedSink::~ScopedSink() { currentSink() = std::move(m_previous); }
+
+Collector::Collector() : m_scope([this](const Diagnostic& problem) { m_problems.push_back(problem); }) {}
+
+bool Collector::has(Kind kind) const { return count(kind) > 0; }
+
+int Collector::count(Kind kind) const
+{
+    return static_cast<int>(std::count_if(m_problems.begin(), m_problems.end(),
+                                          [kind](const Diagnostic& problem) { return problem.kind == kind; }));
+}
+
+} // namespace diag
