@@ -1,0 +1,271 @@
+#!/usr/bin/env bash
+# The game beside two yardsticks, under Xvfb 1024 x 768 with no window
+# manager, on a private session bus:
+#  - a bare Qt 6 window with one Japanese label (bench/bare_qt_window);
+#  - ONScripter from Debian playing chapter 1 of the bundled story, written
+#    in its format by bench/onscripter_story.py (same pictures, figures and
+#    texts, one second per message);
+#  - the game replaying chapter 1 in automatic mode.
+# It measures the time from start to the first map of a window of at least
+# 100 x 100, the peak resident memory through the chapter, and the CPU used
+# while a message waits, with SDL's dummy audio and with a PulseAudio server
+# started here on a null sink. Runs are interleaved; medians are printed, with
+# the ratios the README's figures table quotes.
+#
+# Usage: bench/side_by_side.sh [BUILD_DIR]   (default: build)
+#   RUNS=9    runs of each program per measure
+#   LANES=3   chapters played at once, each on its own Xvfb (memory only)
+#   GAME=path another build of the game to measure (dat, img, snd beside it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# Without a session bus Qt may start a bus daemon, which costs start-up time
+# that has nothing to do with the program.
+if [ -z "${ARNELIA_SIDE_BY_SIDE_BUS:-}" ]; then
+  tools/setup.sh xvfb xdotool x11-utils onscripter pulseaudio pulseaudio-utils dbus python3 >/dev/null
+  exec env ARNELIA_SIDE_BY_SIDE_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+build="$(realpath "${1:-build}")"
+game="$(realpath "${GAME:-$build/arnelia}")"
+data="$(dirname "$game")"
+bare="$build/bare_qt_window"
+runs="${RUNS:-9}"
+lanes="${LANES:-3}"
+onscripter=/usr/games/onscripter
+[ -x "$bare" ] || { echo "error: $bare is missing: build the target bare_qt_window" >&2; exit 1; }
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# An Xvfb on a free display; prints the display.
+start_xvfb() {
+  local fifo="$work/displayfd.$1"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  pids+=($!)
+  local number
+  read -r number <"$fifo"
+  echo ":$number"
+}
+
+now_ms() { echo $(( ${EPOCHREALTIME/./} / 1000 )); }
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hwm_kib() { awk '/VmHWM/ {print $2}' "/proc/$1/status" 2>/dev/null || true; }
+median() { sort -n | awk '{v[NR] = $1} END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+range() { sort -n | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}'; }
+
+# The game's folders: the whole story, and one that plays a short sound and
+# then waits on a message.
+mkdir -p "$work/game" "$work/idle/dat" "$work/idle/snd"
+cp "$game" "$work/game/arnelia"
+for folder in dat img snd; do ln -s "$data/$folder" "$work/game/$folder"; done
+cp "$game" "$work/idle/arnelia"
+ln -s "$data/img" "$work/idle/img"
+cp "$data/snd/knock.wav" "$work/idle/snd/"
+printf '3,-1\r\n1,knock.wav\r\n8,1,Rowen,waiting for the player\r\n' >"$work/idle/dat/f00"
+bench/onscripter_story.py story/scripts/f01.txt "$data" "$work/ons"
+bench/onscripter_story.py story/scripts/f01.txt "$data" "$work/ons-idle" --idle
+settings() { # home, lines
+  mkdir -p "$1/config/arnelia"
+  printf '[setting]\n%s\n' "$2" >"$1/config/arnelia/arnelia.ini"
+}
+
+# Runs "$@" on $DISPLAY and prints the ms from its start to the first map of
+# a window of at least 100 x 100, then the program's pid.
+time_to_map() {
+  local log="$work/xev.$BASHPID"
+  : >"$log"
+  stdbuf -oL xev -root -event substructure >"$log" 2>/dev/null &
+  local xev=$!
+  sleep 0.3
+  local t0 now
+  t0=$(now_ms)
+  "$@" >/dev/null 2>&1 &
+  local started=$!
+  local deadline=$((t0 + 20000))
+  while :; do
+    # A window's size comes with its creation or a configure; the map names it.
+    if awk '
+        /^(CreateNotify|ConfigureNotify)/ { want = 1; next }
+        /^MapNotify/ { map = 1; next }
+        want && /window 0x/ { match($0, /window 0x[0-9a-f]+/); id = substr($0, RSTART + 7, RLENGTH - 7)
+                              match($0, /width [0-9]+, height [0-9]+/); split(substr($0, RSTART, RLENGTH), s, /[ ,]+/)
+                              w[id] = s[2]; h[id] = s[4]; want = 0 }
+        map && /window 0x/ { match($0, /window 0x[0-9a-f]+/); id = substr($0, RSTART + 7, RLENGTH - 7); map = 0
+                             if (w[id] >= 100 && h[id] >= 100) { found = 1; exit } }
+        END { exit !found }' "$log"; then
+      break
+    fi
+    now=$(now_ms)
+    [ "$now" -gt "$deadline" ] && { echo "error: no window mapped" >&2; kill "$xev"; return 1; }
+    sleep 0.002
+  done
+  now=$(now_ms)
+  kill "$xev" 2>/dev/null; wait "$xev" 2>/dev/null || true
+  echo "$((now - t0)) $started"
+}
+
+# Start-up: interleaved runs of the three programs.
+measure_startup() {
+  local home="$work/home-start"
+  settings "$home" ""
+  local i prog ms pid
+  for ((i = 0; i < runs; ++i)); do
+    for prog in bare game onscripter; do
+      case $prog in
+        bare) read -r ms pid < <(time_to_map "$bare") ;;
+        game) read -r ms pid < <(XDG_CONFIG_HOME="$home/config" time_to_map "$work/game/arnelia") ;;
+        onscripter) read -r ms pid < <(cd "$work/ons-idle" && time_to_map "$onscripter" -r "$work/ons-idle") ;;
+      esac
+      echo "$ms" >>"$work/start.$prog"
+      kill "$pid" 2>/dev/null || true
+      sleep 0.3
+    done
+  done
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
+# One replay of chapter 1 by the game on $DISPLAY; prints "KiB seconds".
+game_chapter() {
+  local home="$work/home-$BASHPID"
+  settings "$home" $'Chapter_no=2\nMessage_speed=3\nMessage_type=1\nMessage_timer=1\nSound_use=1'
+  XDG_CONFIG_HOME="$home/config" "$work/game/arnelia" >/dev/null 2>&1 &
+  local pid=$!
+  until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 0 ]; do sleep 0.05; done
+  sleep 0.5
+  click 512 386 # continue
+  sleep 1
+  click 512 334 # chapter 1
+  local t0; t0=$(now_ms)
+  sleep 2
+  # A replayed chapter below the progress closes its window at its end.
+  until [ "$(window_named 'アルネリア')" -eq 0 ]; do sleep 0.5; done
+  local kib; kib=$(hwm_kib "$pid")
+  echo "$kib $(( ($(now_ms) - t0) / 1000 ))"
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+}
+
+# One play of the converted chapter by ONScripter; prints "KiB seconds".
+onscripter_chapter() {
+  (cd "$work/ons" && exec "$onscripter" -r "$work/ons") >/dev/null 2>&1 &
+  local pid=$! kib=0 now t0; t0=$(now_ms)
+  while kill -0 "$pid" 2>/dev/null; do
+    now=$(hwm_kib "$pid"); [ -n "$now" ] && kib=$now
+    sleep 0.25
+  done
+  echo "$kib $(( ($(now_ms) - t0) / 1000 ))"
+}
+
+measure_memory_lane() {
+  export DISPLAY; DISPLAY=$(start_xvfb "lane$1")
+  local i
+  for ((i = $1; i < runs; i += lanes)); do
+    game_chapter >>"$work/rss.game.$1"
+    onscripter_chapter >>"$work/rss.onscripter.$1"
+  done
+}
+
+# The bare window at rest, a second after it is shown.
+measure_bare_rest() {
+  local i ms pid
+  for ((i = 0; i < runs; ++i)); do
+    read -r ms pid < <(time_to_map "$bare")
+    sleep 1
+    hwm_kib "$pid" >>"$work/rss.bare"
+    kill "$pid" 2>/dev/null || true
+  done
+}
+
+# CPU over ten seconds while a message waits, in % of a core; with PulseAudio
+# the server's share is measured too.
+idle_cpu() { # pid [server pid]
+  local hz; hz=$(getconf CLK_TCK)
+  local g0 s0=0 g1 s1=0
+  g0=$(ticks "$1"); [ -n "${2:-}" ] && s0=$(ticks "$2")
+  sleep 10
+  g1=$(ticks "$1"); [ -n "${2:-}" ] && s1=$(ticks "$2")
+  awk -v g=$((g1 - g0)) -v s=$((s1 - s0)) -v hz="$hz" 'BEGIN { printf "%.1f %.1f\n", g * 10 / hz, s * 10 / hz }'
+}
+
+start_pulse() {
+  local dir="$work/pulse"
+  mkdir -p "$dir/home"
+  PULSE_RUNTIME_PATH="$dir" HOME="$dir/home" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --use-pid-file=no -L "module-null-sink sink_name=test" \
+    -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" >/dev/null 2>&1 &
+  pulse=$!
+  pids+=("$pulse")
+  until [ -S "$dir/native" ]; do sleep 0.05; done
+  sleep 0.5
+}
+
+game_idle() { # audio driver; prints "game% server%"
+  local home="$work/home-idle"
+  settings "$home" ""
+  local env=(SDL_AUDIODRIVER="$1")
+  [ "$1" = pulseaudio ] && env+=(PULSE_SERVER="unix:$work/pulse/native")
+  env "${env[@]}" XDG_CONFIG_HOME="$home/config" "$work/idle/arnelia" >/dev/null 2>&1 &
+  local pid=$!
+  until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 0 ]; do sleep 0.05; done
+  sleep 0.5
+  click 512 359 # new game
+  sleep 5       # the chapter opens, the sound plays, the message is typed
+  idle_cpu "$pid" "$([ "$1" = pulseaudio ] && echo "$pulse")"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+onscripter_idle() {
+  (cd "$work/ons-idle" && exec "$onscripter" -r "$work/ons-idle") >/dev/null 2>&1 &
+  local pid=$!
+  sleep 4
+  idle_cpu "$pid"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+export DISPLAY; DISPLAY=$(start_xvfb main)
+echo "== start-up ($runs interleaved runs each)" >&2
+measure_startup
+echo "== peak memory through chapter 1 ($runs runs each, $lanes at once)" >&2
+for ((lane = 0; lane < lanes; ++lane)); do measure_memory_lane "$lane" & done
+wait_lanes=$(jobs -p | tr '\n' ' ')
+measure_bare_rest
+for job in $wait_lanes; do wait "$job"; done
+echo "== CPU while a message waits" >&2
+game_idle dummy >"$work/idle.game.dummy"
+onscripter_idle >"$work/idle.onscripter.dummy"
+pulse=""
+start_pulse
+game_idle pulseaudio >"$work/idle.game.pulse"
+
+cat "$work"/rss.game.* | awk '{print $1}' >"$work/rss.game"
+cat "$work"/rss.onscripter.* | awk '{print $1}' >"$work/rss.onscripter"
+chapter_s=$(cat "$work"/rss.game.* | awk '{print $2}' | median)
+ons_s=$(cat "$work"/rss.onscripter.* | awk '{print $2}' | median)
+ms() { median <"$work/start.$1"; }
+mib() { median <"$work/rss.$1" | awk '{printf "%.1f", $1 / 1024}'; }
+read -r game_dummy _ <"$work/idle.game.dummy"
+read -r ons_dummy _ <"$work/idle.onscripter.dummy"
+read -r game_pulse server_pulse <"$work/idle.game.pulse"
+
+echo
+echo "game: $game; medians of $runs runs (start-up ranges: game $(range <"$work/start.game") ms," \
+  "bare $(range <"$work/start.bare") ms, ONScripter $(range <"$work/start.onscripter") ms)"
+echo "chapter 1 played in ${chapter_s} s by the game, ${ons_s} s by ONScripter"
+echo
+echo "| measure | arnelia | ONScripter | bare Qt 6 window | ratio | aim |"
+echo "|---|---|---|---|---|---|"
+awk -v g="$(ms game)" -v o="$(ms onscripter)" -v b="$(ms bare)" 'BEGIN {
+  printf "| start to the first window mapped | %d ms | %d ms | %d ms | %.2f× Qt | ≤ 1.1× Qt |\n", g, o, b, g / b }'
+awk -v g="$(mib game)" -v o="$(mib onscripter)" -v b="$(mib bare)" 'BEGIN {
+  printf "| peak RSS through chapter 1 | %.1f MiB | %.1f MiB | %.1f MiB (at rest) | %.2f× ONScripter | ≤ 0.9× ONScripter |\n", g, o, b, g / o }'
+echo "| CPU while a message waits, SDL dummy audio | ${game_dummy} % | ${ons_dummy} % | — | — | 0.0 % |"
+echo "| CPU while a message waits, PulseAudio (null sink) | ${game_pulse} % in the game + ${server_pulse} % in the server | — | — | — | 0.0 % + 0.0 % |"
