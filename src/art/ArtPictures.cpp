@@ -1,19 +1,39 @@
-#include "screens/Artwork.h"
+#include "art/ArtPictures.h"
 
-#include "screens/ArtworkPainting.h"
+#include "art/ArtworkPainting.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include <map>
-
-namespace screens::Artwork {
+namespace art {
 namespace {
 
-using namespace painting;
+struct ItemCaption {
+    QString text;
+    bool latin;
+    int pixels;
+};
+
+ItemCaption captionOf(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::NewGame:
+        return {QStringLiteral("はじめから"), false, 12};
+    case MenuItem::Continue:
+        return {QStringLiteral("つづきから"), false, 12};
+    case MenuItem::End:
+        return {QStringLiteral("おわる"), false, 12};
+    case MenuItem::Version:
+        return {QStringLiteral("Version"), true, 11};
+    case MenuItem::Profile:
+        return {QStringLiteral("Profile"), true, 11};
+    }
+    return {};
+}
+
+} // namespace
 
 QImage paintTitleArt()
 {
@@ -87,29 +107,6 @@ QImage paintOkButtonFace()
     return image;
 }
 
-struct ItemCaption {
-    QString text;
-    bool latin;
-    int pixels;
-};
-
-ItemCaption captionOf(MenuItem item)
-{
-    switch (item) {
-    case MenuItem::NewGame:
-        return {QStringLiteral("はじめから"), false, 12};
-    case MenuItem::Continue:
-        return {QStringLiteral("つづきから"), false, 12};
-    case MenuItem::End:
-        return {QStringLiteral("おわる"), false, 12};
-    case MenuItem::Version:
-        return {QStringLiteral("Version"), true, 11};
-    case MenuItem::Profile:
-        return {QStringLiteral("Profile"), true, 11};
-    }
-    return {};
-}
-
 QImage paintMenuItem(MenuItem item, ItemLook look)
 {
     const QSize size = menuItemSize(item);
@@ -131,64 +128,23 @@ QImage paintMenuItem(MenuItem item, ItemLook look)
     return image;
 }
 
-const QImage& cachedMenuItem(MenuItem item, ItemLook look)
+std::vector<ArtPicture> artPictures()
 {
-    static std::map<std::pair<MenuItem, ItemLook>, QImage> cache;
-    auto [found, inserted] = cache.try_emplace({item, look});
-    if (inserted)
-        found->second = paintMenuItem(item, look);
-    return found->second;
+    // What the title menu shows at start is kept raw, so that nothing is
+    // decoded before it appears; the pictures of the dialogs and the profile
+    // page, shown later, are kept as PNG.
+    std::vector<ArtPicture> pictures{
+        {QStringLiteral("title"), Storage::Raw, paintTitleArt},
+        {QStringLiteral("dialog"), Storage::Png, paintDialogBackground},
+        {QStringLiteral("ok"), Storage::Png, paintOkButtonFace},
+        {QStringLiteral("profile"), Storage::Png, [] { return paintProfilePage(QSize(400, 500)); }},
+    };
+    for (MenuItem item : {MenuItem::NewGame, MenuItem::Continue, MenuItem::End, MenuItem::Version, MenuItem::Profile})
+        for (ItemLook look : {ItemLook::Normal, ItemLook::Highlighted})
+            pictures.push_back({itemPictureName(item, look), Storage::Raw, [=] { return paintMenuItem(item, look); }});
+    for (int pixels : kWindowIconSizes)
+        pictures.push_back({iconPictureName(pixels), Storage::Raw, [=] { return paintAppIcon(pixels); }});
+    return pictures;
 }
 
-} // namespace
-
-QSize menuItemSize(MenuItem item)
-{
-    switch (item) {
-    case MenuItem::NewGame:
-        return {63, 22};
-    case MenuItem::Continue:
-    case MenuItem::End:
-        return {63, 24};
-    case MenuItem::Version:
-        return {67, 16};
-    case MenuItem::Profile:
-        return {115, 16};
-    }
-    return {};
-}
-
-const QImage& titleArtImage()
-{
-    static const QImage image = paintTitleArt();
-    return image;
-}
-
-const QImage& dialogBackgroundImage()
-{
-    static const QImage image = paintDialogBackground();
-    return image;
-}
-
-const QImage& profileBackgroundImage()
-{
-    static const QImage image = painting::paintProfilePage(QSize(400, 500));
-    return image;
-}
-
-QPixmap titleArt() { return QPixmap::fromImage(titleArtImage()); }
-QPixmap dialogBackground() { return QPixmap::fromImage(dialogBackgroundImage()); }
-QPixmap profileBackground() { return QPixmap::fromImage(profileBackgroundImage()); }
-
-QPixmap okButtonFace()
-{
-    static const QImage image = paintOkButtonFace();
-    return QPixmap::fromImage(image);
-}
-
-QPixmap menuItem(MenuItem item, ItemLook look)
-{
-    return QPixmap::fromImage(cachedMenuItem(item, look));
-}
-
-} // namespace screens::Artwork
+} // namespace art

@@ -1,4 +1,4 @@
-#include "screens/ArtworkPainting.h"
+#include "art/ArtworkPainting.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-namespace screens::Artwork::painting {
+namespace art {
 namespace {
 
 constexpr double kHorizon = 206.0; // where the far hills meet the sky, at 300 x 300
@@ -350,4 +350,4 @@ void paintRibbon(QPainter& painter, const QRectF& box)
     painter.drawLine(QPointF(box.left(), box.bottom() - 1.5), QPointF(box.right(), box.bottom() - 1.5));
 }
 
-} // namespace screens::Artwork::painting
+} // namespace art

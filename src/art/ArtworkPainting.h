@@ -1,7 +1,8 @@
 #pragma once
-// Painting helpers behind Artwork: the evening landscape the screens share,
-// glowing captions, ornaments, and the profile page. Every routine paints
-// the same picture each time (fixed random seeds), in pixels.
+// Painting helpers of the screens' art: the evening landscape the screens
+// share, glowing captions, ornaments, and the profile page. Every routine
+// paints the same picture each time (fixed random seeds), in pixels. Only the
+// build's art baker and the tests paint with them; the game reads the result.
 
 #include <QColor>
 #include <QFont>
@@ -12,7 +13,7 @@
 
 class QPainter;
 
-namespace screens::Artwork::painting {
+namespace art {
 
 enum class FontSlant { Upright, Italic };
 
@@ -42,4 +43,4 @@ void blurImage(QImage& image, int radius);
 // The parchment page of the character profiles.
 QImage paintProfilePage(QSize size);
 
-} // namespace screens::Artwork::painting
+} // namespace art

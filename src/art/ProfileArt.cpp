@@ -1,4 +1,4 @@
-#include "screens/ArtworkPainting.h"
+#include "art/ArtworkPainting.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 #include <random>
 
-namespace screens::Artwork::painting {
+namespace art {
 namespace {
 
 void paintParchment(QPainter& painter, QSize size)
@@ -100,4 +100,4 @@ QImage paintProfilePage(QSize size)
     return image;
 }
 
-} // namespace screens::Artwork::painting
+} // namespace art

@@ -1,6 +1,7 @@
 #pragma once
-// The program's icon, shared by every window: a small crest painted in code
-// at 16 x 16 and 32 x 32 pixels (made once, then cached).
+// The program's icon, shared by every window: a small crest at 16 x 16 and
+// 32 x 32 pixels, painted by the build (art::paintAppIcon, which paints it
+// at any size) and read from the program.
 
 #include <QIcon>
 
