@@ -51,21 +51,44 @@ void drawSunkenBorder(QPainter& painter, const QRect& r)
 } // namespace
 
 PictureSurface::PictureSurface(QWidget* parent, QSize clientSize, gdi::COLORREF backColor, SurfaceBorder border)
-    : QWidget(parent), m_dc(gdi::CreateCompatibleDC(nullptr)), m_backColor(backColor), m_border(border)
+    : QWidget(parent), m_dc(gdi::CreateCompatibleDC(nullptr)), m_backColor(backColor), m_keptColor(backColor),
+      m_border(border), m_clientSize(clientSize.expandedTo(QSize(0, 0)))
 {
-    gdi::SelectObject(m_dc, gdi::CreateCompatibleBitmap(m_dc, clientSize.width(), clientSize.height()));
     m_dc->bkMode = gdi::TRANSPARENT;
     m_dc->textColor = gdi::RGB(0, 0, 0);
     m_dc->font = font();
     setAttribute(Qt::WA_OpaquePaintEvent);
     const int b = borderWidth(border);
-    resize(image()->width() + 2 * b, image()->height() + 2 * b);
-    cls();
+    resize(m_clientSize.width() + 2 * b, m_clientSize.height() + 2 * b);
 }
 
 QSize PictureSurface::clientSize() const
 {
-    return QSize(image()->width(), image()->height());
+    return m_clientSize;
+}
+
+// A surface that nothing reads (the figure slots, whose pictures alone are
+// drawn from) never gets its image: until the first read the image is only
+// "the back colour of the last cls(), then the picture".
+void PictureSurface::makeKeptImage() const
+{
+    if (m_made)
+        return;
+    m_made = true;
+    gdi::SelectObject(m_dc, gdi::CreateCompatibleBitmap(m_dc, m_clientSize.width(), m_clientSize.height()));
+    paintKept(m_keptColor);
+}
+
+const gdi::HDC& PictureSurface::hDC() const
+{
+    makeKeptImage();
+    return m_dc;
+}
+
+const gdi::HBITMAP& PictureSurface::image() const
+{
+    makeKeptImage();
+    return m_dc->bitmap;
 }
 
 void PictureSurface::setBackColor(gdi::COLORREF color)
@@ -75,13 +98,30 @@ void PictureSurface::setBackColor(gdi::COLORREF color)
 
 void PictureSurface::cls()
 {
-    gdi::Bitmap& kept = *image();
+    m_keptColor = m_backColor;
+    if (m_made)
+        paintKept(m_keptColor);
+}
+
+void PictureSurface::paintKept(gdi::COLORREF color) const
+{
+    gdi::Bitmap& kept = *m_dc->bitmap;
+    // Every pixel is written below, by the fill or the picture shared.
+    QImage& keptImage = kept.imageToOverwrite();
+    const gdi::Bitmap* bitmap = m_picture.type == PictureType::Bitmap ? m_picture.bitmap.get() : nullptr;
+    // A picture that covers the whole image is shared with it, not copied:
+    // the two hold one block of pixels until either is drawn on.
+    if (bitmap && !bitmap->isDib() && bitmap->width() == kept.width() && bitmap->height() == kept.height() &&
+        bitmap->image().format() == keptImage.format()) {
+        keptImage = bitmap->image();
+        return;
+    }
     if (kept.width() > 0)
-        kept.image().fill(qColor(plainColor(m_backColor)));
-    if (m_picture.type == PictureType::Bitmap && m_picture.bitmap) {
+        keptImage.fill(qColor(plainColor(color)));
+    if (bitmap) {
         gdi::HDC source = gdi::CreateCompatibleDC(m_dc);
         gdi::SelectObject(source, m_picture.bitmap);
-        gdi::BitBlt(m_dc, 0, 0, m_picture.bitmap->width(), m_picture.bitmap->height(), source, 0, 0, gdi::SRCCOPY);
+        gdi::BitBlt(m_dc, 0, 0, bitmap->width(), bitmap->height(), source, 0, 0, gdi::SRCCOPY);
     } else if (m_picture.type == PictureType::Icon && m_picture.icon) {
         gdi::DrawStateA(m_dc, nullptr, m_picture.icon, 0, 0, 0, 0, gdi::DST_ICON | gdi::DSS_NORMAL);
     }

@@ -34,8 +34,9 @@ public:
 
     // The kept image's drawing context, with the surface's font, fore colour
     // (text colour) and transparent text background.
-    const gdi::HDC& hDC() const { return m_dc; }
-    const gdi::HBITMAP& image() const { return m_dc->bitmap; }
+    // The image is made at the first of these (see makeKeptImage).
+    const gdi::HDC& hDC() const;
+    const gdi::HBITMAP& image() const;
     void setSurfaceFont(const QFont& font);
     void setForeColor(gdi::COLORREF color);
 
@@ -51,9 +52,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void makeKeptImage() const;
+    void paintKept(gdi::COLORREF color) const;
+
     gdi::HDC m_dc;
     gdi::COLORREF m_backColor;
+    gdi::COLORREF m_keptColor; // the back colour of the last cls()
     SurfaceBorder m_border;
+    QSize m_clientSize;
+    mutable bool m_made = false;
     Picture m_picture;
     bool m_pressed = false;
 };

@@ -60,6 +60,10 @@ TEST_F(SceneLayersTest, BackgroundIsLoadedAndCopiedToMain)
     run(QStringLiteral("3,12"));
     EXPECT_TRUE(mainShows(background(12)));
     EXPECT_TRUE(regionIs(scene().back, QRect(0, 0, 600, 400), background(12)));
+    // Copied to main and read, the background is still held once: the
+    // surface's image and its picture share their pixels.
+    const gdi::Bitmap& kept = *scene().back->image();
+    EXPECT_EQ(kept.image().constBits(), std::as_const(*scene().back->picture().bitmap).image().constBits());
 }
 
 TEST_F(SceneLayersTest, SmallerBackgroundShowsBlackAroundIt)
