@@ -1,6 +1,11 @@
 // Kept blocks of pixel memory; why they are kept is in PixelMemory.h.
 #include "platform/raster/PixelMemory.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+
+#include <atomic>
 #include <mutex>
 #include <new>
 
@@ -79,6 +84,18 @@ public:
         return m_total;
     }
 
+    void releaseAll() noexcept
+    {
+        std::vector<Block> blocks;
+        {
+            const std::lock_guard lock(m_mutex);
+            blocks.swap(m_blocks);
+            m_total = 0;
+        }
+        for (const Block& block : blocks)
+            ::operator delete(block.memory, kAlignment);
+    }
+
 private:
     std::mutex m_mutex;
     std::vector<Block> m_blocks;
@@ -91,6 +108,25 @@ KeptBlocks& keptBlocks()
 {
     static KeptBlocks* blocks = new KeptBlocks;
     return *blocks;
+}
+
+// The blocks are kept for the bursts of drawing inside one run of script
+// lines; once the program's event loop has nothing left to do (the game waits
+// for the player or a timer), they go back to the system. Hooked to the main
+// thread's loop the first time a block is kept there.
+void releaseWhenTheLoopWaits()
+{
+    static std::atomic<bool> hooked{false};
+    if (hooked.load(std::memory_order_relaxed))
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(app->thread());
+    if (!dispatcher || hooked.exchange(true))
+        return;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                     [] { releaseKeptPixelMemory(); }, Qt::DirectConnection);
 }
 
 // An image's block starts with this header; the pixels follow it.
@@ -115,6 +151,18 @@ void* takePixelMemory(size_t bytes)
 void givePixelMemory(void* block, size_t bytes) noexcept
 {
     keptBlocks().give(block, bytes == 0 ? 1 : bytes);
+    if (bytes < kSmallestKept)
+        return;
+    try {
+        releaseWhenTheLoopWaits();
+    } catch (...) {
+        // Without the hook the blocks stay kept, within their budget.
+    }
+}
+
+void releaseKeptPixelMemory() noexcept
+{
+    keptBlocks().releaseAll();
 }
 
 size_t keptPixelBytes()

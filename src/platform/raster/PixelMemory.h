@@ -28,6 +28,10 @@ void givePixelMemory(void* block, size_t bytes) noexcept;
 
 // How many bytes the kept blocks hold now (for the tests).
 size_t keptPixelBytes();
+// Gives every kept block back to the system. Done by itself whenever the
+// main thread's event loop is about to wait for events: the blocks serve
+// the bursts of drawing of one run of script lines, not the game at rest.
+void releaseKeptPixelMemory() noexcept;
 
 // A standard allocator over the kept blocks, for byte rows held in vectors.
 template <typename T>

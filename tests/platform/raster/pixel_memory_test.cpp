@@ -4,6 +4,9 @@
 #include "platform/raster/PixelMemory.h"
 #include "raster_fixture.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace gdi;
@@ -73,6 +76,20 @@ TEST(PixelMemory, KeptBytesStayWithinTheBudget)
     }
     EXPECT_LE(detail::keptPixelBytes(), size_t(24) << 20);
     EXPECT_GT(detail::keptPixelBytes(), 0u);
+}
+
+TEST(PixelMemory, KeptBlocksGoBackWhenTheEventLoopWaits)
+{
+    HBITMAP bitmap = CreateCompatibleBitmap(nullptr, kWidth, kHeight);
+    DeleteObject(bitmap);
+    ASSERT_GT(detail::keptPixelBytes(), 0u);
+    // Events handled without waiting (as while a message is typed) keep them.
+    QCoreApplication::processEvents();
+    EXPECT_GT(detail::keptPixelBytes(), 0u);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(detail::keptPixelBytes(), 0u);
 }
 
 TEST(PixelMemory, ZeroAndSmallRequestsWork)
