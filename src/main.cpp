@@ -1,3 +1,4 @@
+#include "platform/Allocator.h"
 #include "platform/Fonts.h"
 #include "platform/StartupTimings.h"
 #include "screens/Form0.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::fixAllocatorThresholds();
     platform::StartupTimings timings = platform::StartupTimings::fromEnvironment();
     timings.markBeforeMain();
     QApplication app(argc, argv);
