@@ -82,9 +82,15 @@ settings() { # home, lines
 time_to_map() {
   local log="$work/xev.$BASHPID"
   : >"$log"
-  stdbuf -oL xev -root -event substructure >"$log" 2>/dev/null &
+  stdbuf -oL xev -root -event substructure -event property >"$log" 2>/dev/null &
   local xev=$!
-  sleep 0.3
+  # Listening once it reports a property of ours changing on the root window.
+  local tries
+  for ((tries = 0; tries < 500; ++tries)); do
+    xprop -root -f _ARNELIA_BENCH 8s -set _ARNELIA_BENCH "$tries"
+    sleep 0.02
+    grep -q _ARNELIA_BENCH "$log" && break
+  done
   local t0 now
   t0=$(now_ms)
   "$@" >/dev/null 2>&1 &
@@ -104,7 +110,11 @@ time_to_map() {
       break
     fi
     now=$(now_ms)
-    [ "$now" -gt "$deadline" ] && { echo "error: no window mapped" >&2; kill "$xev"; return 1; }
+    if [ "$now" -gt "$deadline" ]; then
+      echo "warning: no window of $1 mapped within 20 s; run left out" >&2
+      kill "$xev" "$started" 2>/dev/null
+      return 1
+    fi
     sleep 0.002
   done
   now=$(now_ms)
@@ -119,13 +129,14 @@ measure_startup() {
   local i prog ms pid
   for ((i = 0; i < runs; ++i)); do
     for prog in bare game onscripter; do
+      ms="" pid=""
       case $prog in
-        bare) read -r ms pid < <(time_to_map "$bare") ;;
-        game) read -r ms pid < <(XDG_CONFIG_HOME="$home/config" time_to_map "$work/game/arnelia") ;;
-        onscripter) read -r ms pid < <(cd "$work/ons-idle" && time_to_map "$onscripter" -r "$work/ons-idle") ;;
+        bare) read -r ms pid < <(time_to_map "$bare") || true ;;
+        game) read -r ms pid < <(XDG_CONFIG_HOME="$home/config" time_to_map "$work/game/arnelia") || true ;;
+        onscripter) read -r ms pid < <(cd "$work/ons-idle" && time_to_map "$onscripter" -r "$work/ons-idle") || true ;;
       esac
-      echo "$ms" >>"$work/start.$prog"
-      kill "$pid" 2>/dev/null || true
+      [ -n "$ms" ] && echo "$ms" >>"$work/start.$prog"
+      [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
       sleep 0.3
     done
   done
@@ -178,7 +189,9 @@ measure_memory_lane() {
 measure_bare_rest() {
   local i ms pid
   for ((i = 0; i < runs; ++i)); do
-    read -r ms pid < <(time_to_map "$bare")
+    ms="" pid=""
+    read -r ms pid < <(time_to_map "$bare") || true
+    [ -n "$pid" ] || continue
     sleep 1
     hwm_kib "$pid" >>"$work/rss.bare"
     kill "$pid" 2>/dev/null || true
