@@ -16,14 +16,32 @@
 #   RUNS=9    runs of each program per measure
 #   LANES=3   chapters played at once, each on its own Xvfb (memory only)
 #   GAME=path another build of the game to measure (dat, img, snd beside it)
+#   MEASURES="startup memory idle"   the parts to run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Without a session bus Qt may start a bus daemon, which costs start-up time
 # that has nothing to do with the program.
+# The bus activates no services: Qt asks it for the accessibility bus, and
+# starting at-spi's launcher for that held some starts for 25 s.
 if [ -z "${ARNELIA_SIDE_BY_SIDE_BUS:-}" ]; then
   tools/setup.sh xvfb xdotool x11-utils onscripter pulseaudio pulseaudio-utils dbus python3 >/dev/null
-  exec env ARNELIA_SIDE_BY_SIDE_BUS=1 dbus-run-session -- "$0" "$@"
+  bus_config="$(mktemp --suffix=.conf)"
+  cat >"$bus_config" <<'XML'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+XML
+  exec env ARNELIA_SIDE_BY_SIDE_BUS="$bus_config" dbus-run-session --config-file="$bus_config" -- "$0" "$@"
 fi
+rm -f "$ARNELIA_SIDE_BY_SIDE_BUS"
 build="$(realpath "${1:-build}")"
 game="$(realpath "${GAME:-$build/arnelia}")"
 data="$(dirname "$game")"
@@ -244,21 +262,30 @@ onscripter_idle() {
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
+measures=" ${MEASURES:-startup memory idle} "
 export DISPLAY; DISPLAY=$(start_xvfb main)
-echo "== start-up ($runs interleaved runs each)" >&2
-measure_startup
-echo "== peak memory through chapter 1 ($runs runs each, $lanes at once)" >&2
-for ((lane = 0; lane < lanes; ++lane)); do measure_memory_lane "$lane" & done
-wait_lanes=$(jobs -p | tr '\n' ' ')
-measure_bare_rest
-for job in $wait_lanes; do wait "$job"; done
-echo "== CPU while a message waits" >&2
-game_idle dummy >"$work/idle.game.dummy"
-onscripter_idle >"$work/idle.onscripter.dummy"
+if [[ $measures == *" startup "* ]]; then
+  echo "== start-up ($runs interleaved runs each)" >&2
+  measure_startup
+fi
+if [[ $measures == *" memory "* ]]; then
+  echo "== peak memory through chapter 1 ($runs runs each, $lanes at once)" >&2
+  for ((lane = 0; lane < lanes; ++lane)); do measure_memory_lane "$lane" & done
+  wait_lanes=$(jobs -p | tr '\n' ' ')
+  measure_bare_rest
+  for job in $wait_lanes; do wait "$job"; done
+fi
 pulse=""
-start_pulse
-game_idle pulseaudio >"$work/idle.game.pulse"
+if [[ $measures == *" idle "* ]]; then
+  echo "== CPU while a message waits" >&2
+  game_idle dummy >"$work/idle.game.dummy"
+  onscripter_idle >"$work/idle.onscripter.dummy"
+  start_pulse
+  game_idle pulseaudio >"$work/idle.game.pulse"
+fi
 
+for part in start.game start.bare start.onscripter rss.bare rss.game.0 rss.onscripter.0; do touch "$work/$part"; done
+for part in idle.game.dummy idle.onscripter.dummy idle.game.pulse; do [ -s "$work/$part" ] || echo "— —" >"$work/$part"; done
 cat "$work"/rss.game.* | awk '{print $1}' >"$work/rss.game"
 cat "$work"/rss.onscripter.* | awk '{print $1}' >"$work/rss.onscripter"
 chapter_s=$(cat "$work"/rss.game.* | awk '{print $2}' | median)
