@@ -1,8 +1,8 @@
 // LoadPicture: every format the story's pictures come in, by content, and
 // the warnings for files that are missing or broken.
-#include "picture_fixture.h"
 #include "platform/DataPath.h"
 #include "platform/Picture.h"
+#include "support/PictureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,7 @@
 #include <string>
 
 using namespace platform;
+using namespace support;
 using gdi::RGB;
 
 namespace {

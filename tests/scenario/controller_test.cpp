@@ -432,7 +432,7 @@ TEST_F(ControllerTest, UnreadableScriptIsReportedLikeAMissingOne)
 {
     Module1::state.Chapter_no = 1;
     // A folder where the script should be cannot be read as a file.
-    QDir(m_dir.filePath(QStringLiteral("app/dat"))).mkpath(QStringLiteral("f01"));
+    QDir(m_program->path() + QStringLiteral("/dat")).mkpath(QStringLiteral("f01"));
     Form1& form = startChapter();
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(form.isUnloaded());

@@ -9,6 +9,7 @@
 #include "screens/Form3.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
+#include "support/WaveFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,31 +34,7 @@ QByteArray makeWave(int ms)
     QByteArray data(samples * 2, '\0');
     for (int i = 0; i < samples; ++i)
         qToLittleEndian<int16_t>(static_cast<int16_t>((i / 20) % 2 ? 800 : -800), data.data() + 2 * i);
-    QByteArray wave;
-    auto u32 = [&wave](uint32_t v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wave.append(b, 4);
-    };
-    auto u16 = [&wave](uint16_t v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wave.append(b, 2);
-    };
-    wave += "RIFF";
-    u32(36 + static_cast<uint32_t>(data.size()));
-    wave += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wave += "data";
-    u32(static_cast<uint32_t>(data.size()));
-    wave += data;
-    return wave;
+    return support::waveFile({1, 1, rate, 16}, data);
 }
 
 // ---- lines that do nothing ----

@@ -1,12 +1,16 @@
-#include "picture_fixture.h"
+#include "PictureFiles.h"
 
+#include "LittleEndian.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace support {
 namespace {
-
-void putLe(QByteArray& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
 
 void padTo4(QByteArray& row)
 {
@@ -18,15 +22,15 @@ QByteArray infoHeader(int width, int height, int bits, int compression, int imag
 {
     QByteArray h;
     putLe(h, 40, 4);
-    putLe(h, static_cast<uint32_t>(width), 4);
-    putLe(h, static_cast<uint32_t>(height), 4);
+    putLe(h, width, 4);
+    putLe(h, height, 4);
     putLe(h, 1, 2);
-    putLe(h, static_cast<uint32_t>(bits), 2);
-    putLe(h, static_cast<uint32_t>(compression), 4);
-    putLe(h, static_cast<uint32_t>(imageBytes), 4);
+    putLe(h, bits, 2);
+    putLe(h, compression, 4);
+    putLe(h, imageBytes, 4);
     putLe(h, 2835, 4);
     putLe(h, 2835, 4);
-    putLe(h, static_cast<uint32_t>(colours), 4);
+    putLe(h, colours, 4);
     putLe(h, 0, 4);
     return h;
 }
@@ -44,18 +48,25 @@ QByteArray paletteBytes(const std::vector<QRgb>& palette, size_t entries)
     return p;
 }
 
-QByteArray bmpFile(const IndexedPicture& picture, int bits, int compression, const QByteArray& pixels,
-                   size_t entries)
+// A BMP with the 40-byte header: file header, info header, palette, pixels.
+QByteArray bmpFile(int width, int height, int bits, int compression, const QByteArray& palette,
+                   const QByteArray& pixels)
 {
-    const QByteArray info = infoHeader(picture.width(), picture.height(), bits, compression,
-                                       static_cast<int>(pixels.size()), static_cast<int>(entries));
-    const QByteArray palette = paletteBytes(picture.palette, entries);
+    const int colours = static_cast<int>(palette.size() / 4);
+    const QByteArray info = infoHeader(width, height, bits, compression, static_cast<int>(pixels.size()), colours);
     QByteArray file("BM");
-    const auto offset = static_cast<uint32_t>(14 + info.size() + palette.size());
-    putLe(file, offset + static_cast<uint32_t>(pixels.size()), 4);
+    const qsizetype offset = 14 + info.size() + palette.size();
+    putLe(file, offset + pixels.size(), 4);
     putLe(file, 0, 4);
     putLe(file, offset, 4);
     return file + info + palette + pixels;
+}
+
+QByteArray bmpFile(const IndexedPicture& picture, int bits, int compression, const QByteArray& pixels,
+                   size_t entries)
+{
+    return bmpFile(picture.width(), picture.height(), bits, compression, paletteBytes(picture.palette, entries),
+                   pixels);
 }
 
 QByteArray packed4Bit(const std::vector<int>& row)
@@ -102,8 +113,8 @@ QByteArray bmp4Bit(const IndexedPicture& picture)
 QByteArray gif(const IndexedPicture& picture)
 {
     QByteArray out("GIF89a");
-    putLe(out, static_cast<uint32_t>(picture.width()), 2);
-    putLe(out, static_cast<uint32_t>(picture.height()), 2);
+    putLe(out, picture.width(), 2);
+    putLe(out, picture.height(), 2);
     out += static_cast<char>(0x80 | 0x01); // global table of 4 colours
     out += '\0';
     out += '\0';
@@ -115,8 +126,8 @@ QByteArray gif(const IndexedPicture& picture)
     }
     out += ',';
     putLe(out, 0, 4);
-    putLe(out, static_cast<uint32_t>(picture.width()), 2);
-    putLe(out, static_cast<uint32_t>(picture.height()), 2);
+    putLe(out, picture.width(), 2);
+    putLe(out, picture.height(), 2);
     out += '\0';
 
     // LZW with a clear code before every second pixel keeps the codes at
@@ -198,7 +209,59 @@ QByteArray ico4Bit(const IndexedPicture& picture, const std::vector<std::vector<
     file += '\0';
     putLe(file, 1, 2);
     putLe(file, 4, 2);
-    putLe(file, static_cast<uint32_t>(image.size()), 4);
+    putLe(file, image.size(), 4);
     putLe(file, 6 + 16, 4);
     return file + image;
 }
+
+QByteArray bmp24(int width, int height, uint32_t rgb)
+{
+    const int rowBytes = (width * 3 + 3) & ~3;
+    QByteArray row;
+    for (int x = 0; x < width; ++x)
+        putLe(row, rgb, 3);
+    row.resize(rowBytes, '\0');
+    return bmpFile(width, height, 24, 0, {}, row.repeated(height));
+}
+
+QByteArray bmpRle8Plain(int width, int height, uint32_t rgb)
+{
+    QByteArray data;
+    for (int y = 0; y < height; ++y) {
+        for (int left = width; left > 0; left -= 255) {
+            data += static_cast<char>(std::min(left, 255));
+            data += '\0';
+        }
+        data += QByteArray("\0\0", 2); // end of line
+    }
+    data += QByteArray("\0\1", 2); // end of picture
+    QByteArray palette;
+    putLe(palette, rgb, 4);
+    return bmpFile(width, height, 8, 1, palette, data);
+}
+
+QByteArray pngMono(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    return encodePicture(image, "png");
+}
+
+QImage solidImage(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QByteArray encodePicture(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    return bytes;
+}
+
+} // namespace support

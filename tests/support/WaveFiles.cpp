@@ -1,4 +1,6 @@
-#include "wave_fixture.h"
+#include "WaveFiles.h"
+
+#include "LittleEndian.h"
 
 #include <QFile>
 
@@ -8,16 +10,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace support {
 namespace {
 
 constexpr int kImaBlockBytesPerChannel = 256;
 constexpr int kMsBlockBytes = 256;
-
-void putLe(QByteArray& out, int64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
 
 int imaSamplesPerBlock(int channels)
 {
@@ -269,6 +266,13 @@ FormatFields formatFields(const WaveSpec& shape)
     return {1, 16, 2 * ch, {}};
 }
 
+void appendChunk(QByteArray& out, const char* id, const QByteArray& body)
+{
+    out += id;
+    putLe(out, body.size(), 4);
+    out += body;
+}
+
 } // namespace
 
 int waveFrames(const WaveSpec& shape)
@@ -285,7 +289,7 @@ double waveSeconds(const WaveSpec& shape)
 
 QByteArray makeWave(const WaveSpec& shape)
 {
-    const QByteArray data = encodeData(shape, toneSamples(shape));
+    const QByteArray data = waveData(shape);
     const FormatFields f = formatFields(shape);
     const int spb = samplesPerBlock(shape);
     QByteArray fmt;
@@ -298,21 +302,42 @@ QByteArray makeWave(const WaveSpec& shape)
     fmt += f.extra;
 
     QByteArray body("WAVE");
-    body += "fmt ";
-    putLe(body, fmt.size(), 4);
-    body += fmt;
+    appendChunk(body, "fmt ", fmt);
     if (f.tag != 1) {
-        body += "fact";
-        putLe(body, 4, 4);
-        putLe(body, waveFrames(shape), 4);
+        QByteArray fact;
+        putLe(fact, waveFrames(shape), 4);
+        appendChunk(body, "fact", fact);
     }
-    body += "data";
-    putLe(body, data.size(), 4);
-    body += data;
+    appendChunk(body, "data", data);
     if (data.size() % 2)
         body += '\0';
     QByteArray wave("RIFF");
     putLe(wave, body.size(), 4);
+    return wave + body;
+}
+
+QByteArray waveData(const WaveSpec& shape)
+{
+    return encodeData(shape, toneSamples(shape));
+}
+
+QByteArray waveFile(const WaveHeader& header, const QByteArray& data)
+{
+    const int frameBytes = header.channels * header.bits / 8;
+    QByteArray fmt;
+    putLe(fmt, header.formatTag, 2);
+    putLe(fmt, header.channels, 2);
+    putLe(fmt, header.rate, 4);
+    putLe(fmt, int64_t(header.rate) * frameBytes, 4);
+    putLe(fmt, frameBytes, 2);
+    putLe(fmt, header.bits, 2);
+    QByteArray body("WAVE");
+    appendChunk(body, "fmt ", fmt);
+    body += "data";
+    putLe(body, header.claimedDataBytes < 0 ? data.size() : header.claimedDataBytes, 4);
+    body += data;
+    QByteArray wave("RIFF");
+    putLe(wave, header.claimedRiffBytes < 0 ? body.size() : header.claimedRiffBytes, 4);
     return wave + body;
 }
 
@@ -334,3 +359,5 @@ const char* encodingName(WaveEncoding encoding)
     }
     return "?";
 }
+
+} // namespace support
