@@ -42,16 +42,9 @@ QByteArray fileBytes(const QString& path)
 
 } // namespace
 
-class TestForm0 : public QObject {
+class TestForm0 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
-    }
-    void cleanup() { m_settings.reset(); }
-
     void layout();
     void loadSetsMaskStateAndReadsTheStore();
     void emptyStoreGivesDefaults();
@@ -65,9 +58,6 @@ private slots:
     void endItemEndsAtOnceStoringNothing();
     void noOtherWayOut();
     void itemPictures();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
 };
 
 void TestForm0::layout()

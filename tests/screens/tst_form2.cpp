@@ -45,21 +45,12 @@ bool allSleepsAre(const ManualClock& clock, int ms)
 
 } // namespace
 
-class TestForm2 : public QObject {
+class TestForm2 : public support::ScreenTestCase {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
-        m_clock = std::make_unique<ManualClock>();
-    }
-    void cleanup()
-    {
-        m_clock.reset();
-        m_settings.reset();
-    }
+public:
+    TestForm2() : ScreenTestCase(Extras::Clock) {}
 
+private slots:
     void layoutAndCaptions();
     void openingState_data();
     void openingState();
@@ -75,10 +66,6 @@ private slots:
     void escapeDoesNotClose();
     void okDuringPreviewStopsIt();
     void dialogDestroyedDuringPreview();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
-    std::unique_ptr<ManualClock> m_clock;
 };
 
 void TestForm2::layoutAndCaptions()

@@ -10,16 +10,14 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestForm3 : public QObject {
+class TestForm3 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
+        ScreenTestCase::init();
         Module1::ResetNewGame();
     }
-    void cleanup() { m_settings.reset(); }
 
     void layout();
     void positionFromTwips();
@@ -30,9 +28,6 @@ private slots:
     void composedTextIsStoredExactly();
     void onlyOkCloses();
     void enterIsOk();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
 };
 
 void TestForm3::layout()

@@ -20,24 +20,14 @@ QList<bool> shown(const Form4& chapters)
 
 } // namespace
 
-class TestForm4 : public QObject {
+class TestForm4 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
-    }
-    void cleanup() { m_settings.reset(); }
-
     void layout();
     void buttonsForStoredProgress_data();
     void buttonsForStoredProgress();
     void showingNeverHides();
     void backCloses();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
 };
 
 void TestForm4::layout()

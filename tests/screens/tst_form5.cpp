@@ -11,17 +11,11 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestForm5 : public QObject {
+class TestForm5 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
     // The fonts the game uses, so that widths are those the player sees.
     void initTestCase() { platform::installFontSubstitutes(); }
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
-    }
-    void cleanup() { m_settings.reset(); }
 
     void window();
     void labelPlaces_data();
@@ -29,9 +23,6 @@ private slots:
     void everyLineFitsItsColumn();
     void defaultNamesOnly();
     void closeButton();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
 };
 
 void TestForm5::window()

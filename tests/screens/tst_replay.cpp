@@ -45,24 +45,12 @@ struct Seen {
 
 } // namespace
 
-class TestReplay : public QObject {
+class TestReplay : public support::ScreenTestCase {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        m_folder = std::make_unique<ProgramFolder>();
-        QVERIFY(m_settings->isValid());
-        QVERIFY(m_folder->isValid());
-        m_clock = std::make_unique<ManualClock>();
-    }
-    void cleanup()
-    {
-        m_clock.reset();
-        m_folder.reset();
-        m_settings.reset();
-    }
+public:
+    TestReplay() : ScreenTestCase(Extras::ClockAndStory) {}
 
+private slots:
     void earlierChapterReturnsToTheChapterSelect();
     void furthestChapterGoesOn();
     void replayedEpilogueEnds();
@@ -81,10 +69,6 @@ private:
         m_settings->store("Message_timer", "7");
         m_settings->store("Sound_use", "0");
     }
-
-    std::unique_ptr<TempSettings> m_settings;
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<ManualClock> m_clock;
 };
 
 // Progress 3, "Chapter 1" played to its end: the game window closes by
