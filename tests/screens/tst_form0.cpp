@@ -60,6 +60,10 @@ private slots:
     void itemPictures();
 };
 
+// The size and the items' pairs the design fixes; where each item stands
+// is left to the layout checks of every window, except the order the
+// player reads: new game, continue, end down the middle, the profiles at
+// the bottom left and the version at the bottom right.
 void TestForm0::layout()
 {
     Form0 title;
@@ -67,19 +71,21 @@ void TestForm0::layout()
     QVERIFY(title.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!(title.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(title.hasMouseTracking());
-    const QRect places[5] = {{119, 114, 63, 22}, {119, 141, 63, 24}, {119, 177, 63, 24},
-                             {228, 281, 67, 16}, {0, 280, 115, 16}};
     const Form0::Item* items[5] = {&title.pic_new, &title.pic_load, &title.pic_end, &title.pic_info,
                                    &title.pic_aboutnn};
-    for (int i = 0; i < 5; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            QCOMPARE((*items[i])[k]->geometry(), places[i]);
-            QVERIFY((*items[i])[k]->hasMouseTracking());
-        }
-        // The highlight lies above the normal picture.
+    for (const Form0::Item* item : items) {
+        // Both pictures of an item stand at one place, the highlight above.
+        QCOMPARE((*item)[1]->geometry(), (*item)[0]->geometry());
+        for (int k = 0; k < 2; ++k)
+            QVERIFY((*item)[k]->hasMouseTracking());
         const QObjectList& children = title.children();
-        QVERIFY(children.indexOf((*items[i])[1]) > children.indexOf((*items[i])[0]));
+        QVERIFY(children.indexOf((*item)[1]) > children.indexOf((*item)[0]));
     }
+    QVERIFY(title.pic_new[0]->y() < title.pic_load[0]->y());
+    QVERIFY(title.pic_load[0]->y() < title.pic_end[0]->y());
+    QVERIFY(title.pic_end[0]->y() < title.pic_info[0]->y());
+    QVERIFY(title.pic_aboutnn[0]->x() < title.pic_new[0]->x());
+    QVERIFY(title.pic_info[0]->x() > title.pic_new[0]->x());
 }
 
 void TestForm0::loadSetsMaskStateAndReadsTheStore()
