@@ -5,11 +5,8 @@
 // test can read the warnings a case gave.
 
 #include "scenario/Form1.h"
-#include "support/DialogAnswerer.h"
-#include "support/ManualClock.h"
+#include "support/GameWindowTest.h"
 #include "support/PictureFiles.h"
-#include "support/ProgramFolder.h"
-#include "support/TempSettings.h"
 #include "support/WaveFiles.h"
 
 #include <QByteArray>
@@ -17,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace edges_test {
@@ -26,28 +22,15 @@ using support::bmp24;
 using support::bmpRle8Plain;
 using support::pngMono;
 
-class EdgesTest : public ::testing::Test {
+class EdgesTest : public support::GameWindowTest {
 protected:
-    EdgesTest();
-    ~EdgesTest() override;
     void SetUp() override;
-    void TearDown() override;
 
-    // Writes app/<relative> (e.g. "img/back01") and returns its path.
-    QString writeFile(const QString& relative, const QByteArray& bytes);
     QString programFolder() const { return m_program->path(); }
     QString settingsFile() const { return m_settings->file(); }
 
     // A shown game window playing `chapter`, with its script opened.
     Form1& startChapter(int16_t chapter);
-    void advance(int ms) { m_clock->advance(ms); }
-
-    std::unique_ptr<support::ProgramFolder> m_program;
-    std::unique_ptr<support::TempSettings> m_settings;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<support::DialogAnswerer> m_dialogs;
-    std::unique_ptr<Form1> m_form;
-    int m_boxes = 0; // message boxes shown
 };
 
 // Test names of parameterised cases with a `name` member.

@@ -2,12 +2,16 @@
 // Helpers for the screen tests: the shared set-up (a settings file of its
 // own for each test function), and input sent the way the toolkit sends it.
 
+#include "screens/Form0.h"
+#include "screens/Form4.h"
+#include "screens/ItemPicture.h"
 #include "state/GameState.h"
 #include "support/ScreenTestCase.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
@@ -33,4 +37,22 @@ inline void commitText(QWidget* widget, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QApplication::sendEvent(widget, &event);
+}
+
+// Whether each chapter button stands in the select (shown or to be shown
+// with it), in index order.
+inline QList<bool> chapterButtonsShown(const Form4& chapters)
+{
+    QList<bool> result;
+    for (QPushButton* button : chapters.Command1)
+        result << button->isVisibleTo(&chapters);
+    return result;
+}
+
+// Index-0 visibility of new game, continue, end, version, profiles.
+inline QList<bool> titleItemsShown(const Form0& title)
+{
+    return {title.pic_new[0]->isVisibleTo(&title), title.pic_load[0]->isVisibleTo(&title),
+            title.pic_end[0]->isVisibleTo(&title), title.pic_info[0]->isVisibleTo(&title),
+            title.pic_aboutnn[0]->isVisibleTo(&title)};
 }

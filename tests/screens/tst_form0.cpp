@@ -17,14 +17,6 @@
 
 namespace {
 
-// Index-0 visibility of new game, continue, end, version, profiles.
-QList<bool> itemsShown(const Form0& title)
-{
-    return {title.pic_new[0]->isVisibleTo(&title), title.pic_load[0]->isVisibleTo(&title),
-            title.pic_end[0]->isVisibleTo(&title), title.pic_info[0]->isVisibleTo(&title),
-            title.pic_aboutnn[0]->isVisibleTo(&title)};
-}
-
 QList<bool> highlightsShown(const Form0& title)
 {
     return {title.pic_new[1]->isVisibleTo(&title), title.pic_load[1]->isVisibleTo(&title),
@@ -117,7 +109,7 @@ void TestForm0::emptyStoreGivesDefaults()
     QCOMPARE(s.Chara_nm, QStringLiteral("ロウェン"));
     QCOMPARE(s.Chara_nm2, QStringLiteral("リッカ"));
     QCOMPARE((QList<int>{s.Message_speed, s.Message_type, s.Message_timer, s.Sound_use}), (QList<int>{1, 0, 3, 1}));
-    QCOMPARE(itemsShown(title), (QList<bool>{true, false, true, true, false}));
+    QCOMPARE(titleItemsShown(title), (QList<bool>{true, false, true, true, false}));
     // Loading writes nothing.
     QCOMPARE(fileBytes(m_settings->file()), QByteArray("<none>"));
 }
@@ -148,7 +140,7 @@ void TestForm0::itemsForStoredProgress()
         m_settings->store("Chapter_no", stored);
     Form0 title;
     QTEST(int(Module1::state.Chapter_no), "chapter");
-    QTEST(itemsShown(title), "shown");
+    QTEST(titleItemsShown(title), "shown");
     QCOMPARE(highlightsShown(title), kNone);
 }
 

@@ -8,18 +8,6 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-QList<bool> shown(const Form4& chapters)
-{
-    QList<bool> result;
-    for (QPushButton* button : chapters.Command1)
-        result << button->isVisibleTo(&chapters);
-    return result;
-}
-
-} // namespace
-
 class TestForm4 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
@@ -77,7 +65,7 @@ void TestForm4::buttonsForStoredProgress()
     Module1::state.Chapter_no = 2;
     const GameState before = Module1::state;
     Form4 chapters;
-    QTEST(shown(chapters), "buttons");
+    QTEST(chapterButtonsShown(chapters), "buttons");
     // Showing the buttons leaves GameState as it was.
     QCOMPARE(Module1::state.Chapter_no, before.Chapter_no);
     QCOMPARE(Module1::state.Chara_nm, before.Chara_nm);
@@ -91,10 +79,10 @@ void TestForm4::showingNeverHides()
     Form4 chapters;
     m_settings->store("Chapter_no", "1");
     chapters.ShowUnlockedChapters();
-    QCOMPARE(shown(chapters), (QList<bool>{true, true, true, true, false, true}));
+    QCOMPARE(chapterButtonsShown(chapters), (QList<bool>{true, true, true, true, false, true}));
     m_settings->store("Chapter_no", "5");
     chapters.ShowUnlockedChapters();
-    QCOMPARE(shown(chapters), (QList<bool>{true, true, true, true, true, true}));
+    QCOMPARE(chapterButtonsShown(chapters), (QList<bool>{true, true, true, true, true, true}));
 }
 
 void TestForm4::backCloses()
