@@ -1,137 +1,106 @@
 #include "decode/DecodedPicture.h"
+
+#include "decode/Dib.h"
+#include "decode/Ico.h"
+#include "decode/PictureKinds.h"
 #include "decode/PluginMessages.h"
+#include "decode/Png.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace decode {
 namespace {
 
 using diag::Diagnostic;
 using diag::Kind;
+using Result = diag::Checked<DecodedPicture>;
 
 // Files larger than this are not read at all: no picture the game can hold
 // needs so many bytes.
 constexpr qint64 kLargestFileBytes = 512LL * 1024 * 1024;
 
-uint32_t readLe(const QByteArray& bytes, int at, int size)
-{
-    uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<uint8_t>(bytes.at(at + i));
-    return value;
-}
-
-// An uncompressed BMP that ends before its last pixel row: Qt decodes the
-// rows that are there, says nothing, and leaves the memory of the others as
-// it found it. Its rows lie at a known place, so what is missing can be
-// counted and shown black.
-struct BmpShortfall {
-    qint64 missingBytes = 0; // 0 when nothing is missing or not such a BMP
-    int missingRows = 0;     // rows not wholly in the file
-    bool topDown = false;    // rows stored from the top (negative height)
-};
-
-BmpShortfall bmpShortfall(const QByteArray& head, qint64 fileSize)
-{
-    // Only the Windows header (40 bytes or more) with BI_RGB or BI_BITFIELDS.
-    if (head.size() < 34 || !head.startsWith("BM") || readLe(head, 14, 4) < 40)
-        return {};
-    const uint32_t compression = readLe(head, 30, 4);
-    if (compression != 0 && compression != 3)
-        return {};
-    const qint64 offset = readLe(head, 10, 4);
-    const qint64 width = static_cast<int32_t>(readLe(head, 18, 4));
-    const qint64 signedHeight = static_cast<int32_t>(readLe(head, 22, 4));
-    const qint64 height = std::abs(signedHeight);
-    const qint64 bits = readLe(head, 28, 2);
-    if (width <= 0 || bits == 0)
-        return {};
-    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    const qint64 needed = offset + rowBytes * height;
-    if (needed <= fileSize)
-        return {};
-    const qint64 wholeRows = std::clamp<qint64>((fileSize - offset) / rowBytes, 0, height);
-    return {needed - fileSize, static_cast<int>(height - wholeRows), signedHeight < 0};
-}
-
-// Paints black the rows of `image` that the file did not hold.
-QImage blackenMissingRows(QImage image, const BmpShortfall& shortfall)
-{
-    image = image.convertToFormat(QImage::Format_RGB32);
-    const int rows = std::min(shortfall.missingRows, image.height());
-    const int first = shortfall.topDown ? image.height() - rows : 0;
-    for (int y = first; y < first + rows; ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), qRgb(0, 0, 0));
-    return image;
-}
-
-QString decodeFailure(const QByteArray& format, const QImageReader& reader, const QString& pluginWords)
-{
-    if (format.isEmpty())
-        return QStringLiteral("not a picture format that can be read");
-    QString reason = QStringLiteral("%1 data cannot be decoded (%2")
-                         .arg(QString::fromLatin1(format).toUpper(), reader.errorString());
-    if (!pluginWords.isEmpty())
-        reason += QStringLiteral("; ") + pluginWords;
-    return reason + u')';
-}
-
-diag::Checked<DecodedPicture> refused(Kind kind, const QString& why)
+Result refused(Kind kind, const QString& why)
 {
     return {{}, {Diagnostic{kind, why}}};
 }
 
-} // namespace
+Result bitmap(diag::Checked<QImage> decoded)
+{
+    Result result;
+    if (!decoded.value.isNull())
+        result.value.image = decoded.value.convertToFormat(QImage::Format_RGB32);
+    result.problems = std::move(decoded.problems);
+    return result;
+}
 
-diag::Checked<DecodedPicture> decodePictureData(const QByteArray& data)
+// GIF and JPEG through Qt's plugins (giflib's and libjpeg's rules), with
+// their words kept for the warning when a file cannot be read.
+diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(&buffer, format);
     reader.setAllocationLimit(int(kLargestPicturePixels * 4 / (1024 * 1024)));
-    // The reader forgets the format once it has read, so ask first.
-    const QByteArray format = reader.format();
+    if (const QSize size = reader.size(); size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
+        return {{},
+                {Diagnostic{Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the game "
+                                                                  "holds")
+                                                       .arg(size.width())
+                                                       .arg(size.height())}}};
     QImage image;
-    QString pluginWords;
+    QString words;
     {
         const PluginMessages messages;
         image = reader.read();
-        pluginWords = messages.joined();
+        words = messages.joined();
     }
-    if (image.isNull())
-        return refused(format.isEmpty() ? Kind::PictureUnknownKind : Kind::PictureUndecodable,
-                       decodeFailure(format, reader, pluginWords));
-    diag::Checked<DecodedPicture> result;
-    if (format == "ico" || format == "cur") {
-        result.value.kind = PictureKind::Icon;
-        result.value.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        result.value.iconSizes = {result.value.image};
-        return result;
-    }
-    result.value.image = image.convertToFormat(QImage::Format_RGB32);
-    if (format == "bmp") {
-        if (const BmpShortfall shortfall = bmpShortfall(data.left(34), data.size()); shortfall.missingBytes > 0) {
-            result.problems.push_back(
-                {Kind::PictureCutShort, QStringLiteral("is cut short: %1 bytes of its pixel rows are missing and "
-                                                       "show black")
-                                            .arg(shortfall.missingBytes)});
-            result.value.image = blackenMissingRows(result.value.image, shortfall);
-        }
-    }
+    if (!image.isNull())
+        return {image, {}};
+    QString reason = QStringLiteral("%1 data cannot be decoded (%2")
+                         .arg(QString::fromLatin1(format).toUpper(), reader.errorString());
+    if (!words.isEmpty())
+        reason += QStringLiteral("; ") + words;
+    return {{}, {Diagnostic{Kind::PictureUndecodable, reason + u')'}}};
+}
+
+// A JPEG or GIF that ends early still shows what it holds, as a cut-short
+// BMP does, and says so once.
+Result shownIfCutShort(diag::Checked<QImage> decoded, bool cutShort, const char* format)
+{
+    Result result = bitmap(std::move(decoded));
+    if (cutShort && !result.value.isNull())
+        result.problems.push_back(
+            {Kind::PictureCutShort, QStringLiteral("is cut short: its %1 data ends before the last pixel; the rest "
+                                                   "shows blank")
+                                        .arg(QString::fromLatin1(format))});
     return result;
 }
 
-namespace {
+Result decodeBmpFile(const QByteArray& data)
+{
+    const Bytes bytes(data);
+    if (!bytes.has(0, 18))
+        return refused(Kind::PictureUndecodable, QStringLiteral("the file ends inside its BMP header"));
+    return bitmap(decodeDib(bytes, DibSource{14, qsizetype(bytes.u32(10)), false}));
+}
 
-diag::Checked<DecodedPicture> decodeFile(const QString& path)
+Result unknownKind(const QByteArray& data)
+{
+    const QString name = otherKindName(data);
+    if (data.isEmpty())
+        return refused(Kind::PictureUnknownKind, QStringLiteral("the file is empty"));
+    if (name.isEmpty())
+        return refused(Kind::PictureUnknownKind, QStringLiteral("not a picture format that can be read"));
+    return refused(Kind::PictureUnknownKind, QStringLiteral("it holds %1 data; the game shows BMP, ICO, GIF, "
+                                                            "JPEG and PNG")
+                                                 .arg(name));
+}
+
+Result decodeFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -148,9 +117,28 @@ diag::Checked<DecodedPicture> decodeFile(const QString& path)
 
 } // namespace
 
-diag::Checked<DecodedPicture> decodePicture(const QString& path)
+Result decodePictureData(const QByteArray& data)
 {
-    diag::Checked<DecodedPicture> result = decodeFile(path);
+    switch (dataKindOf(data)) {
+    case DataKind::Bmp:
+        return decodeBmpFile(data);
+    case DataKind::Icon:
+        return decodeIcon(data);
+    case DataKind::Png:
+        return bitmap(decodePng(data));
+    case DataKind::Gif:
+        return shownIfCutShort(decodeWithQt(data, "gif"), gifIsCutShort(data), "GIF");
+    case DataKind::Jpeg:
+        return shownIfCutShort(decodeWithQt(data, "jpeg"), jpegIsCutShort(data), "JPEG");
+    case DataKind::Other:
+        break;
+    }
+    return unknownKind(data);
+}
+
+Result decodePicture(const QString& path)
+{
+    Result result = decodeFile(path);
     for (Diagnostic& problem : result.problems)
         problem.where.file = path;
     return result;
