@@ -2,6 +2,7 @@
 
 #include "decode/Bytes.h"
 #include "decode/Dib.h"
+#include "decode/Png.h"
 
 #include <cstdlib>
 
@@ -39,10 +40,7 @@ diag::Checked<QImage> decodeEntry(const QByteArray& data, const Entry& entry)
 {
     const Bytes bytes(data);
     if (data.mid(entry.at, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
-        QImage png;
-        if (!png.loadFromData(data.mid(entry.at, entry.bytes > 0 ? entry.bytes : -1), "PNG"))
-            return {{}, {diag::Diagnostic{Kind::PictureUndecodable, QStringLiteral("its PNG data cannot be decoded")}}};
-        return {png.convertToFormat(QImage::Format_ARGB32), {}};
+        return decodePng(data.mid(entry.at, entry.bytes > 0 ? entry.bytes : -1));
     }
     return decodeDib(bytes, DibSource{entry.at, -1, true});
 }

@@ -27,11 +27,27 @@ Result refused(Kind kind, const QString& why)
     return {{}, {Diagnostic{kind, why}}};
 }
 
+// A bitmap is opaque: where a PNG or GIF is transparent it shows as laid
+// over black, the colour of the surface a background is drawn on, rather
+// than in whatever colour the tool left under a clear pixel.
+QImage overBlack(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            row[x] |= 0xFF000000u;
+    }
+    return out.reinterpretAsFormat(QImage::Format_RGB32) ? out : QImage();
+}
+
 Result bitmap(diag::Checked<QImage> decoded)
 {
     Result result;
     if (!decoded.value.isNull())
-        result.value.image = decoded.value.convertToFormat(QImage::Format_RGB32);
+        result.value.image = overBlack(decoded.value);
     result.problems = std::move(decoded.problems);
     return result;
 }

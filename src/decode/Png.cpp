@@ -43,6 +43,9 @@ diag::Checked<QImage> decodePng(const QByteArray& data)
     // BGRA in memory is QImage's ARGB32 on a little-endian machine; libpng
     // turns 16-bit samples, grey, palettes and tRNS into it.
     image.format = PNG_FORMAT_BGRA;
+    // Without a gamma chunk, 16-bit samples are meant as the 8-bit ones are
+    // (sRGB); libpng would otherwise take them for linear light and brighten.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     QImage out(int(image.width), int(image.height), QImage::Format_ARGB32);
     if (out.isNull())
         return failed("memory");
