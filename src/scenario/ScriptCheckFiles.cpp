@@ -1,7 +1,7 @@
 #include "scenario/ScriptCheckFiles.h"
 
+#include "decode/DecodedPicture.h"
 #include "platform/DataPath.h"
-#include "platform/Picture.h"
 #include "platform/Sound.h"
 
 #include <QFileInfo>
@@ -23,23 +23,6 @@ QString resolve(const QString& name)
     return path;
 }
 
-// LoadPicture's warnings name the path it was given; what follows it is the
-// part worth repeating.
-QString pictureWords(const QStringList& lines, const QString& path)
-{
-    const QString marker = QStringLiteral("picture ") + path;
-    QStringList parts;
-    for (const QString& line : lines) {
-        const qsizetype at = line.indexOf(marker);
-        QString rest = at < 0 ? line : line.mid(at + marker.size()).trimmed();
-        const QString notShown = QStringLiteral("not shown: ");
-        if (rest.startsWith(notShown))
-            rest = QStringLiteral("does not decode as a picture (%1)").arg(rest.mid(notShown.size()));
-        parts << rest;
-    }
-    return parts.join(QStringLiteral("; "));
-}
-
 FileVerdict checkPicture(const QString& name)
 {
     const QString path = resolve(name);
@@ -50,13 +33,13 @@ FileVerdict checkPicture(const QString& name)
         return {false, QStringLiteral("is missing")};
     if (info.isDir())
         return {false, QStringLiteral("is a folder, not a picture")};
-    StandardErrorCapture capture;
-    const platform::Picture picture = platform::LoadPicture(path);
-    const QStringList said = capture.finish();
-    const bool usable = picture.type != platform::PictureType::None;
-    if (!usable && said.isEmpty())
-        return {false, QStringLiteral("does not decode as a picture")};
-    return {usable, pictureWords(said, path)};
+    // The game's own decoder: the same verdict, in the same words.
+    const diag::Checked<decode::DecodedPicture> decoded = decode::decodePicture(path);
+    const bool usable = !decoded.value.isNull();
+    QStringList words;
+    for (const diag::Diagnostic& problem : decoded.problems)
+        words << (usable ? problem.what : QStringLiteral("does not decode as a picture (%1)").arg(problem.what));
+    return {usable, words.join(QStringLiteral("; "))};
 }
 
 FileVerdict checkSound(const QString& name)
