@@ -71,14 +71,21 @@ QString helpText()
 
     QString text = kUsage;
     text += QStringLiteral(
-        "Plays the story beside the program.\n"
+        "Plays the story in STORY_FOLDER, the folder that holds its dat, img and snd\n"
+        "folders (names in any case), or else the first story found: beside the\n"
+        "program, in the installed data folder, then in $XDG_DATA_DIRS/arnelia.\n"
         "\n"
         "Options:\n");
     for (const Line& line : lines)
         text += QStringLiteral("  ") + line.column.leftJustified(width + 2) + line.help + u'\n';
     text += QStringLiteral(
         "\n"
-        "Exit status: 0 when the game ends from its menu, 2 on bad usage.\n");
+        "Progress and options of the story found without a folder given are kept in\n"
+        "$XDG_CONFIG_HOME/arnelia/arnelia.ini (~/.config when unset); every other\n"
+        "story folder keeps its own file in $XDG_CONFIG_HOME/arnelia/stories/.\n"
+        "\n"
+        "Exit status: 0 when the game ends from its menu, 2 on bad usage or when no\n"
+        "story is found.\n");
     return text;
 }
 
@@ -149,10 +156,15 @@ CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
     return {options, {}, {}, 0};
 }
 
-QString versionLine(const QString& program)
+QString versionText()
 {
     const ProgramVersion v = programVersion();
-    return QStringLiteral("%1 %2.%3.%4").arg(program).arg(v.major).arg(v.minor).arg(v.revision);
+    return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
+}
+
+QString versionLine(const QString& program)
+{
+    return program + u' ' + versionText();
 }
 
 QStringList argumentList(int argc, char** argv)

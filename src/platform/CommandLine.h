@@ -35,7 +35,8 @@ struct CommandLineOutcome {
 // options (-platform, -style, …) are accepted and left to QApplication.
 CommandLineOutcome parseGameCommandLine(const QStringList& arguments);
 
-// "arnelia 1.0.1".
+// "1.0.1", and "arnelia 1.0.1" for versionLine("arnelia").
+QString versionText();
 QString versionLine(const QString& program);
 
 // The program's arguments as the operating system gave them, decoded from

@@ -62,10 +62,10 @@ TEST(GameCommandLine, HelpAndVersionAnswerAndEnd)
     }
 }
 
-TEST(GameCommandLine, HelpListsEveryOption)
+TEST(GameCommandLine, HelpListsEveryOptionAndWhereProgressIsKept)
 {
     const QString help = parse({QStringLiteral("--help")}).out;
-    for (const char* text : {"-h, --help", "--version"})
+    for (const char* text : {"-h, --help", "--version", "arnelia/arnelia.ini", "arnelia/stories/"})
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
     // Qt's options are let through, not offered.
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
