@@ -6,8 +6,6 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_DIRS="$work/no-data-dirs"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-# The game at exit is not what these tests look at.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 
 fail() {
   echo "FAIL: $*" >&2
