@@ -115,7 +115,12 @@ QString dataPath(const QString& relative)
                      qPrintable(relative), qPrintable(reason));
         return {};
     }
-    QString base = programFolder();
+    return resolveBelow(programFolder(), relative);
+}
+
+QString resolveBelow(const QString& folder, const QString& relative)
+{
+    QString base = folder;
     if (base == u'/')
         base.clear();
     return walkParts(base, splitParts(relative)).path;

@@ -3,6 +3,7 @@
 
 #include "scenario/ScriptCheck.h"
 
+#include "platform/CommandLine.h"
 #include "platform/DataPath.h"
 #include "platform/ScriptFile.h"
 #include "scenario/ScriptCheckChapter.h"
@@ -10,6 +11,7 @@
 #include "state/GameState.h"
 #include "state/Int16.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,21 +205,26 @@ CheckReport checkStory(const QString& folder)
 
 int runStoryCheck(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    QStringList folders;
-    bool optionsEnded = false;
-    for (const QString& argument : arguments) {
-        if (!optionsEnded && argument == QStringLiteral("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && (argument == QStringLiteral("--help") || argument == QStringLiteral("-h"))) {
-            out << storyCheckHelp();
-            out.flush();
-            return 0;
-        } else if (!optionsEnded && argument.startsWith(u'-') && argument.size() > 1) {
-            return usageError(err, QStringLiteral("unknown option %1").arg(argument));
-        } else {
-            folders << argument;
-        }
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(QStringList{QStringLiteral("arnelia-check")} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return usageError(err, parser.errorText());
+        const QString dashes = unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+        return usageError(err, QStringLiteral("unknown option %1").arg(dashes + unknown.front()));
     }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        // The GNU form for a program that comes with a package of another name.
+        out << (parser.isSet(help) ? storyCheckHelp()
+                                   : QStringLiteral("arnelia-check (arnelia) %1\n").arg(platform::versionText()));
+        out.flush();
+        return 0;
+    }
+    const QStringList folders = parser.positionalArguments();
     if (folders.isEmpty())
         return usageError(err, QStringLiteral("no data folder given"));
     if (folders.size() > 1)
@@ -265,6 +272,10 @@ QString storyCheckHelp()
         "\n"
         "Empty lines, and lines of blanks only, do nothing too, but nothing written\n"
         "in them is lost: they are reported as notes and are not problems.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help  show this help and exit\n"
+        "  --version   show the version and exit\n"
         "\n"
         "Exit status: 0 when there is no problem, 1 when there is any, 2 on bad\n"
         "usage.\n");
