@@ -22,6 +22,9 @@ void setProgramFolder(const QString& folder);
 // warning): scripts name files, never other places. A name that does not
 // exist resolves to the path it would have, so callers report it missing.
 QString dataPath(const QString& relative);
+// The same below `folder` instead of the program folder (the story checker
+// reads a story folder without moving the game's).
+QString dataPathIn(const QString& folder, const QString& relative);
 
 // `relative` below `folder`, resolved as dataPath does but without its
 // guard: for the program's own names, never a script's.

@@ -8,6 +8,7 @@
 // place; every other pixel leaves the target as it was, so light parts of
 // the picture vanish into the background and dark parts look engraved.
 #include "platform/raster/Gdi.h"
+#include "diagnostics/Diagnostic.h"
 #include "platform/raster/RasterOps.h"
 
 #include <QPainter>
@@ -16,7 +17,6 @@
 #include <immintrin.h>
 #endif
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -264,8 +264,11 @@ QSize sizeFor(QSize own, int cx, int cy)
     const QSize wanted(cx > 0 ? cx : own.width(), cy > 0 ? cy : own.height());
     if (int64_t(wanted.width()) * int64_t(wanted.height()) <= kMaxPixels)
         return wanted;
-    std::fprintf(stderr, "arnelia: warning: an icon of %d x %d is too large; drawn at %d x %d\n", wanted.width(),
-                 wanted.height(), own.width(), own.height());
+    diag::report({diag::Kind::Drawing, QStringLiteral("an icon of %1 x %2 is too large; drawn at %3 x %4")
+                                         .arg(wanted.width())
+                                         .arg(wanted.height())
+                                         .arg(own.width())
+                                         .arg(own.height())});
     return own;
 }
 
