@@ -1,15 +1,13 @@
 // The story checker: the chapters in play order, the report and the command
 // line of arnelia-check.
 
-#include "scenario/ScriptCheck.h"
+#include "check/ScriptCheck.h"
 
+#include "check/ScriptCheckChapter.h"
+#include "check/ScriptCheckFiles.h"
 #include "platform/CommandLine.h"
-#include "platform/DataPath.h"
 #include "platform/ScriptFile.h"
-#include "scenario/ScriptCheckChapter.h"
-#include "scenario/ScriptCheckFiles.h"
-#include "state/GameState.h"
-#include "state/Int16.h"
+#include "script/Names.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -21,34 +19,11 @@
 
 #include <algorithm>
 
-namespace scenario {
+namespace check {
 namespace {
 
 constexpr int16_t kFirstChapter = 0;
 constexpr int16_t kLastChapter = 5;
-
-// The game's data folder and roster, as they were before a check: a check
-// run inside another program (the tests) leaves both as it found them.
-class GameSettingsGuard {
-public:
-    GameSettingsGuard()
-        : m_folder(platform::programFolder()), m_roster(Module1::state.Roster), m_rosterTop(Module1::state.Roster_top)
-    {
-    }
-    ~GameSettingsGuard()
-    {
-        platform::setProgramFolder(m_folder);
-        Module1::state.Roster = m_roster;
-        Module1::state.Roster_top = m_rosterTop;
-    }
-    GameSettingsGuard(const GameSettingsGuard&) = delete;
-    GameSettingsGuard& operator=(const GameSettingsGuard&) = delete;
-
-private:
-    QString m_folder;
-    decltype(GameState::Roster) m_roster;
-    int16_t m_rosterTop;
-};
 
 // Japanese text in CP932 is almost never valid UTF-8 (its lead bytes are
 // UTF-8 continuation bytes), so a script that decodes cleanly as UTF-8 and
@@ -65,6 +40,7 @@ bool isUtf8Text(const QByteArray& bytes)
 
 class StoryCheck {
 public:
+    explicit StoryCheck(const QString& folder) : m_files(folder) {}
     void checkChapter(int16_t chapter);
     CheckReport takeReport() { return std::move(m_report); }
 
@@ -74,16 +50,16 @@ private:
         m_report.findings.push_back({file, 0, Severity::Problem, text});
     }
 
-    check::DataFiles m_files;
-    check::CarriedState m_carried;
+    DataFiles m_files;
+    CarriedState m_carried;
     CheckReport m_report;
 };
 
 void StoryCheck::checkChapter(int16_t chapter)
 {
-    const QString number = formatTwoDigits(chapter);
-    const QString file = QStringLiteral("dat/f") + number;
-    const QString path = platform::dataPath(QStringLiteral("\\dat\\f") + number);
+    const script::DataName name = script::chapterName(chapter);
+    const QString file = name.shown();
+    const QString path = m_files.resolve(name);
     if (!QFileInfo::exists(path)) {
         fileProblem(file, QStringLiteral("the chapter script is missing"));
         return;
@@ -97,7 +73,7 @@ void StoryCheck::checkChapter(int16_t chapter)
         fileProblem(file, QStringLiteral("the chapter script is empty (the chapter ends at once)"));
         return;
     }
-    check::ChapterCheck lines(file, m_carried, m_files, m_report.findings);
+    ChapterCheck lines(file, m_carried, m_files, m_report.findings);
     QFile raw(path);
     if (raw.open(QIODevice::ReadOnly) && isUtf8Text(raw.readAll())) {
         fileProblem(
@@ -192,12 +168,7 @@ int CheckReport::exitCode() const
 
 CheckReport checkStory(const QString& folder)
 {
-    const GameSettingsGuard restore;
-    platform::setProgramFolder(QDir(folder).absolutePath());
-    // The roster as it stands at program start.
-    Module1::state.Roster.fill(0);
-    Module1::state.Roster_top = 0;
-    StoryCheck story;
+    StoryCheck story(QDir(folder).absolutePath());
     for (int16_t chapter = kFirstChapter; chapter <= kLastChapter; ++chapter)
         story.checkChapter(chapter);
     return story.takeReport();
@@ -281,4 +252,4 @@ QString storyCheckHelp()
         "usage.\n");
 }
 
-} // namespace scenario
+} // namespace check

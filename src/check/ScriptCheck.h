@@ -12,7 +12,7 @@
 
 class QTextStream;
 
-namespace scenario {
+namespace check {
 
 enum class Severity {
     Problem, // something the author must fix; the check fails
@@ -44,8 +44,9 @@ struct CheckReport {
 };
 
 // Checks the story in `folder` (which holds dat, img and snd): the chapters
-// dat/f00 to dat/f05 and every picture and sound they name. The game's data
-// folder and roster are set for the check and restored afterwards.
+// dat/f00 to dat/f05 and every picture and sound they name. The check keeps
+// a roster of its own and reads the folder by name: nothing of the game's
+// state (its data folder, its roster) is read or changed.
 CheckReport checkStory(const QString& folder);
 
 // The command line of arnelia-check, `arguments` without the program's name:
@@ -56,4 +57,4 @@ int runStoryCheck(const QStringList& arguments, QTextStream& out, QTextStream& e
 // The text --help prints.
 QString storyCheckHelp();
 
-} // namespace scenario
+} // namespace check

@@ -1,31 +1,30 @@
-// The checks of one script line, one row of the command table for each
-// command character, as RunScriptLine reads them. Parsing goes through the
-// game's own helpers (parseInt16, argumentOf, splitMessage,
-// CharacterImageName, RosterIndexOf, pauseInterval) so that the checker and
-// the game cannot disagree about what a line means.
+// The judgement of each script line. Lines are read by the script's own
+// rules (the command table, its numbers, splitMessage, the naming rules,
+// parseRoster, RosterIndexOf, pauseInterval), the very ones the game window
+// runs them by, so that the checker and the game cannot disagree about what
+// a line means.
 
-#include "scenario/ScriptCheckChapter.h"
+#include "check/ScriptCheckChapter.h"
 
-#include "scenario/Intervals.h"
-#include "scenario/ScriptCheckFiles.h"
-#include "stage/MessageText.h"
-#include "stage/SceneLayers.h"
-#include "stage/ScriptArgument.h"
+#include "check/ScriptCheckFiles.h"
+#include "script/Intervals.h"
+#include "script/MessageText.h"
+#include "script/Names.h"
 #include "state/GameState.h"
-#include "state/Int16.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace scenario::check {
+namespace check {
 namespace {
 
-constexpr int kRosterSize = int(std::tuple_size_v<decltype(GameState::Roster)>);
+using script::Flow;
+using script::kRosterSize;
 // Whole cells and whole lines of the message text surface.
-constexpr int kCellsShown = stage::kTextRight / stage::kCellWidth;
-constexpr int kLinesShown = stage::kTextBottom / stage::kLineHeight;
+constexpr int kCellsShown = script::kTextRight / script::kCellWidth;
+constexpr int kLinesShown = script::kTextBottom / script::kLineHeight;
 const QString kNothing = QStringLiteral("the line does nothing");
 
 bool isBlank(QChar c)
@@ -69,45 +68,6 @@ QString badNumber(const QString& what, QStringView text)
 
 } // namespace
 
-enum class Takes {
-    Nothing,  // the command never reads its argument
-    Argument, // a line of one character has none and is skipped by the game
-};
-
-struct ChapterCheck::CommandRow {
-    char16_t code;
-    Takes takes;
-    const char* name;
-    void (ChapterCheck::*check)(const Line&);
-};
-
-const ChapterCheck::CommandRow* ChapterCheck::findCommand(QChar code)
-{
-    static const std::array<CommandRow, 16> kCommands{{
-        {u'0', Takes::Argument, "pause", &ChapterCheck::checkPause},
-        {u'1', Takes::Argument, "sound, waiting", &ChapterCheck::checkSound},
-        {u'2', Takes::Argument, "sound", &ChapterCheck::checkSound},
-        {u'3', Takes::Argument, "background", &ChapterCheck::checkBackground},
-        {u'4', Takes::Argument, "event picture", &ChapterCheck::checkEventPicture},
-        {u'5', Takes::Argument, "left figure", &ChapterCheck::checkFigure},
-        {u'6', Takes::Argument, "centre figure", &ChapterCheck::checkFigure},
-        {u'7', Takes::Argument, "right figure", &ChapterCheck::checkFigure},
-        {u'8', Takes::Argument, "message, waiting", &ChapterCheck::checkMessage},
-        {u'9', Takes::Argument, "message", &ChapterCheck::checkMessage},
-        {u'A', Takes::Nothing, "black-out", &ChapterCheck::checkBlackOut},
-        {u'B', Takes::Argument, "roster", &ChapterCheck::checkRoster},
-        {u'C', Takes::Nothing, "first hero's name", &ChapterCheck::checkNothing},
-        {u'D', Takes::Nothing, "chapter title", &ChapterCheck::checkNothing},
-        {u'E', Takes::Nothing, "hide chapter title", &ChapterCheck::checkNothing},
-        {u'F', Takes::Nothing, "second hero's name", &ChapterCheck::checkNothing},
-    }};
-    for (const CommandRow& row : kCommands) {
-        if (row.code == code.unicode())
-            return &row;
-    }
-    return nullptr;
-}
-
 ChapterCheck::ChapterCheck(const QString& file, CarriedState& carried, DataFiles& files,
                            std::vector<Finding>& findings)
     : m_file(file), m_carried(carried), m_files(files), m_findings(findings)
@@ -129,26 +89,26 @@ void ChapterCheck::checkLine(int number, const QString& line)
     m_number = number;
     if (!checkLineAsText(line))
         return;
-    const CommandRow* row = findCommand(line.front());
-    if (!row) {
+    const script::ParsedLine parsed = script::parseLine(line);
+    if (parsed.kind == script::LineKind::Unknown) {
         problem(QStringLiteral("unknown command %1 (%2)").arg(shownCharacter(line.front()), kNothing));
         return;
     }
-    const QString command = QString(line.front());
-    if (row->takes == Takes::Argument && line.size() < 2) {
-        if (command == u'8' || command == u'9')
-            problem(QStringLiteral("\"%1\" without a message (%2)").arg(command, kNothing));
+    const script::Command& command = parsed.command;
+    const QString code(line.front());
+    if (parsed.kind == script::LineKind::NoArgument) {
+        if (code == u'8' || code == u'9')
+            problem(QStringLiteral("\"%1\" without a message (%2)").arg(code, kNothing));
         else
             problem(QStringLiteral("command \"%1\" (%2) without an argument (%3)")
-                        .arg(command, QString::fromLatin1(row->name), kNothing));
+                        .arg(code, QString::fromLatin1(command.row->name), kNothing));
         return;
     }
-    const Line script{line, stage::argumentOf(line)};
-    if (row->takes == Takes::Nothing && !script.argument.isEmpty()) {
+    if (command.row->argument == script::Argument::None && !command.argument.isEmpty()) {
         problem(QStringLiteral("command \"%1\" (%2) takes no argument; \"%3\" is ignored")
-                    .arg(command, QString::fromLatin1(row->name), script.argument.toString()));
+                    .arg(code, QString::fromLatin1(command.row->name), command.argument.toString()));
     }
-    (this->*row->check)(script);
+    script::run(*this, command);
 }
 
 // What is wrong with the line as text; false when nothing is left to check.
@@ -173,86 +133,91 @@ bool ChapterCheck::checkLineAsText(const QString& line)
     return true;
 }
 
-std::optional<int16_t> ChapterCheck::numberOf(const Line& line, const QString& what, const QString& outcome)
+std::optional<int16_t> ChapterCheck::numberOf(const script::Command& command, const QString& what,
+                                              const QString& outcome)
 {
-    const std::optional<int16_t> n = parseInt16(line.argument);
-    if (!n)
-        problem(QStringLiteral("%1 (%2)").arg(badNumber(what, line.argument), outcome));
-    return n;
+    if (!command.number)
+        problem(QStringLiteral("%1 (%2)").arg(badNumber(what, command.argument), outcome));
+    return command.number;
 }
 
-void ChapterCheck::checkPause(const Line& line)
+Flow ChapterCheck::pause(const script::Command& line)
 {
     const std::optional<int16_t> seconds =
         numberOf(line, QStringLiteral("pause"), QStringLiteral("the game goes on at once"));
     if (!seconds)
-        return;
-    const Interval interval = pauseInterval(*seconds);
+        return Flow::GoOn;
+    const script::Interval interval = script::pauseInterval(*seconds);
     if (!interval.adjustment.isEmpty()) {
-        const QString outcome = interval.ms > 0 ? QStringLiteral("the game pauses %1 seconds").arg(kLongestSeconds)
+        const QString outcome = interval.ms > 0 ? QStringLiteral("the game pauses %1 seconds").arg(script::kLongestSeconds)
                                                 : QStringLiteral("the game goes on at once");
         problem(QStringLiteral("pause of %1 seconds is outside 1 to %2 (%3)")
                     .arg(*seconds)
-                    .arg(kLongestSeconds)
+                    .arg(script::kLongestSeconds)
                     .arg(outcome));
     }
     // A pause that waits ends the run of lines; the next run begins with an
     // empty message window.
-    if (interval.ms > 0)
+    if (interval.ms > 0) {
         m_drawnRows.clear();
+        return Flow::Wait;
+    }
+    return Flow::GoOn;
 }
 
-void ChapterCheck::checkSound(const Line& line)
+Flow ChapterCheck::checkSound(const script::Command& line)
 {
     const QString name = line.argument.toString();
     if (name.isEmpty()) {
         problem(QStringLiteral("sound line without a file name (the default sound plays instead)"));
-        return;
+        return Flow::GoOn;
     }
-    const FileVerdict verdict = m_files.sound(name);
+    const FileVerdict verdict = m_files.sound(script::soundName(line.argument));
     if (!verdict.problem.isEmpty())
         problem(QStringLiteral("sound snd/%1 %2").arg(name, verdict.problem));
+    return Flow::GoOn;
 }
 
-void ChapterCheck::checkPicture(const QString& what, const QString& name)
+void ChapterCheck::checkPicture(const QString& what, const script::DataName& name)
 {
     const FileVerdict verdict = m_files.picture(name);
     if (!verdict.problem.isEmpty())
-        problem(QStringLiteral("%1 %2 %3").arg(what, name, verdict.problem));
+        problem(QStringLiteral("%1 %2 %3").arg(what, name.shown(), verdict.problem));
 }
 
-void ChapterCheck::checkBackground(const Line& line)
+Flow ChapterCheck::background(const script::Command& line)
 {
     const std::optional<int16_t> n = numberOf(line, QStringLiteral("background"), kNothing);
     // -1 and 0 fill the scene black and white; they name no picture.
-    if (!n || *n == -1 || *n == 0)
-        return;
-    checkPicture(QStringLiteral("background picture"), QStringLiteral("img/back") + formatTwoDigits(*n));
+    if (n && *n != -1 && *n != 0)
+        checkPicture(QStringLiteral("background picture"), script::backgroundName(*n));
+    return Flow::GoOn;
 }
 
-void ChapterCheck::checkEventPicture(const Line& line)
+Flow ChapterCheck::eventPicture(const script::Command& line)
 {
     const std::optional<int16_t> n = numberOf(line, QStringLiteral("event picture"), kNothing);
     if (!n || *n == 0)
-        return;
+        return Flow::GoOn;
     if (*n == INT16_MIN) {
         problem(QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)").arg(kNothing));
-        return;
+        return Flow::GoOn;
     }
-    checkPicture(
-        QStringLiteral("event picture"), QStringLiteral("img/fibent") + formatTwoDigits(int16_t(std::abs(*n))));
+    checkPicture(QStringLiteral("event picture"), script::eventPictureName(int16_t(std::abs(*n))));
+    return Flow::GoOn;
 }
 
-void ChapterCheck::checkFigure(const Line& line)
+Flow ChapterCheck::figure(const script::Command& line)
 {
     const std::optional<int16_t> n = numberOf(line, QStringLiteral("figure"), kNothing);
     if (!n || *n == 0)
-        return;
+        return Flow::GoOn;
     if (*n == INT16_MIN) {
         problem(QStringLiteral("figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)").arg(kNothing));
-        return;
+        return Flow::GoOn;
     }
     checkFigureNumber(int16_t(std::abs(*n)));
+    return Flow::GoOn;
 }
 
 void ChapterCheck::checkFigureNumber(int16_t n)
@@ -261,8 +226,8 @@ void ChapterCheck::checkFigureNumber(int16_t n)
         problem(QStringLiteral("figure %1 comes before any roster line (the slot shows the background only)").arg(n));
         return;
     }
-    const int16_t index = stage::RosterIndexOf(n);
-    if (index > Module1::state.Roster_top) {
+    const int16_t index = script::RosterIndexOf(m_carried.roster, m_carried.rosterTop, n);
+    if (index > m_carried.rosterTop) {
         problem(QStringLiteral("figure %1 is not in the roster loaded by %2 (%3)")
                     .arg(n)
                     .arg(rosterPlace(), slotShows(index)));
@@ -296,9 +261,9 @@ QString ChapterCheck::slotShows(int16_t index) const
     return QStringLiteral("the slot shows the background only");
 }
 
-void ChapterCheck::checkMessage(const Line& line)
+Flow ChapterCheck::checkMessage(const script::Command& line)
 {
-    const QString command = QString(line.text.front());
+    const QString command = QString(line.code());
     const QString message = line.argument.toString();
     if (message.isEmpty()) {
         problem(QStringLiteral("\"%1\" without a message").arg(command));
@@ -313,16 +278,17 @@ void ChapterCheck::checkMessage(const Line& line)
         } else {
             // The game's own split, with its warnings kept out of the
             // report: what they say is said here in the checker's words.
-            StandardErrorCapture quiet;
-            const stage::MessageText text = stage::splitMessage(message, QString::fromUtf16(Module1::kDefaultHero),
-                                                                QString::fromUtf16(Module1::kDefaultHeroine));
-            quiet.finish();
+            const diag::Collector quiet;
+            const script::MessageText text = script::splitMessage(
+                message, QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine));
             checkMessageLines(text.lines);
         }
     }
     // A message that waits ends the run; the next run empties the window.
-    if (command == u'8')
-        m_drawnRows.clear();
+    if (command != u'8')
+        return Flow::GoOn;
+    m_drawnRows.clear();
+    return Flow::Wait;
 }
 
 void ChapterCheck::checkMessageLines(const QStringList& lines)
@@ -353,60 +319,53 @@ void ChapterCheck::checkMessageLines(const QStringList& lines)
     }
 }
 
-void ChapterCheck::checkBlackOut(const Line&)
+Flow ChapterCheck::blackOut(const script::Command&)
 {
     m_drawnRows.clear();
+    return Flow::GoOn;
 }
 
-void ChapterCheck::checkNothing(const Line&)
+Flow ChapterCheck::roster(const script::Command& line)
 {
-}
-
-void ChapterCheck::checkRoster(const Line& line)
-{
-    QList<QStringView> items;
-    if (!line.argument.isEmpty())
-        items = line.argument.split(u',');
-    if (items.size() > kRosterSize) {
+    const script::RosterLine roster = script::parseRoster(line.text, {});
+    if (roster.cut) {
         problem(QStringLiteral("roster of %1 items; only %2 fit (items %3 to %1 are not loaded)")
-                    .arg(items.size())
+                    .arg(roster.listed)
                     .arg(kRosterSize)
                     .arg(kRosterSize + 1));
-        items.resize(kRosterSize);
     }
-    Module1::state.Roster_top = int16_t(items.size() - 1);
-    for (int i = 0; i < int(items.size()); ++i)
-        loadRosterItem(i, items[i]);
+    m_carried.rosterTop = int16_t(roster.items.size() - 1);
+    for (int i = 0; i < int(roster.items.size()); ++i)
+        loadRosterItem(i, roster.items[size_t(i)]);
     m_carried.rosterLoaded = true;
     m_carried.rosterFile = m_file;
     m_carried.rosterLine = m_number;
     m_ownRoster = true;
+    return Flow::GoOn;
 }
 
 // One item of a roster line, stored as the game stores it: a number that is
 // no character number leaves its entry 0 and its surface without a picture.
-void ChapterCheck::loadRosterItem(int index, QStringView item)
+void ChapterCheck::loadRosterItem(int index, const script::RosterItem& item)
 {
-    GameState& state = Module1::state;
-    const std::optional<int16_t> number = parseInt16(item);
-    if (!number || *number == INT16_MIN) {
+    if (!item.character) {
         problem(QStringLiteral("roster item %1 \"%2\" is not a character number (it shows no figure)")
                     .arg(index + 1)
-                    .arg(item.toString()));
-        state.Roster[size_t(index)] = 0;
+                    .arg(item.text.toString()));
+        m_carried.roster[size_t(index)] = 0;
         m_carried.shown[size_t(index)] = std::nullopt;
         return;
     }
-    const int16_t character = int16_t(std::abs(*number));
-    state.Roster[size_t(index)] = character;
-    const QString name = QStringLiteral("img/") + stage::CharacterImageName(character);
+    const int16_t character = *item.character;
+    m_carried.roster[size_t(index)] = character;
+    const script::DataName name = script::figureName(character);
     const FileVerdict verdict = m_files.picture(name);
     if (!verdict.problem.isEmpty())
         problem(QStringLiteral("character %1 (roster item %2): picture %3 %4")
                     .arg(character)
                     .arg(index + 1)
-                    .arg(name, verdict.problem));
+                    .arg(name.shown(), verdict.problem));
     m_carried.shown[size_t(index)] = verdict.usable ? std::optional<int16_t>(character) : std::nullopt;
 }
 
-} // namespace scenario::check
+} // namespace check

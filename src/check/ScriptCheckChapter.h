@@ -1,8 +1,12 @@
 #pragma once
-// One chapter's script checked line by line, as RunScriptLine would run it,
-// with what the game carries from chapter to chapter in one game window.
+// One chapter's script checked line by line: each line read by the same
+// command table as RunScriptLine reads it, with what the game carries from
+// chapter to chapter in one game window.
 
-#include "scenario/ScriptCheck.h"
+#include "check/ScriptCheck.h"
+#include "script/Command.h"
+#include "script/Names.h"
+#include "script/Roster.h"
 
 #include <QHash>
 #include <QString>
@@ -13,22 +17,24 @@
 #include <optional>
 #include <vector>
 
-namespace scenario::check {
+namespace check {
 
 class DataFiles;
 
-// What one game window carries from a chapter into the next. The roster
-// itself lives where the game keeps it, in GameState (Roster, Roster_top);
-// this adds where it was loaded and which character's picture each of the
-// 23 character surfaces holds (none: the surface has no picture).
+// What one game window carries from a chapter into the next: the roster as
+// the game would hold it (empty, as at program start, until a roster line),
+// where it was loaded, and which character's picture each of the 23
+// character surfaces holds (none: the surface has no picture).
 struct CarriedState {
+    script::RosterEntries roster{};
+    int16_t rosterTop = 0;
     bool rosterLoaded = false;
     QString rosterFile;
     int rosterLine = 0;
     std::array<std::optional<int16_t>, 23> shown{};
 };
 
-class ChapterCheck {
+class ChapterCheck final : private script::CommandHandler {
 public:
     // `file` names the chapter as the game does: "dat/f02".
     ChapterCheck(const QString& file, CarriedState& carried, DataFiles& files, std::vector<Finding>& findings);
@@ -39,31 +45,34 @@ public:
     // for the file, not again on every line.
     void setUndecodableBytesReported() { m_undecodableReported = true; }
 
-    struct Line {
-        const QString& text;
-        QStringView argument; // from the third character; empty when shorter
-    };
-    struct CommandRow;
-
 private:
-    static const CommandRow* findCommand(QChar code);
     bool checkLineAsText(const QString& line);
+    void checkUnrunnable(const script::ParsedLine& parsed);
 
-    void checkPause(const Line& line);
-    void checkSound(const Line& line);
-    void checkBackground(const Line& line);
-    void checkEventPicture(const Line& line);
-    void checkFigure(const Line& line);
-    void checkMessage(const Line& line);
-    void checkBlackOut(const Line& line);
-    void checkRoster(const Line& line);
-    void checkNothing(const Line& line);
+    // The judgement of each row of the command table.
+    script::Flow pause(const script::Command& command) override;
+    script::Flow soundWaiting(const script::Command& command) override { return checkSound(command); }
+    script::Flow sound(const script::Command& command) override { return checkSound(command); }
+    script::Flow background(const script::Command& command) override;
+    script::Flow eventPicture(const script::Command& command) override;
+    script::Flow figure(const script::Command& command) override;
+    script::Flow messageWaiting(const script::Command& command) override { return checkMessage(command); }
+    script::Flow message(const script::Command& command) override { return checkMessage(command); }
+    script::Flow blackOut(const script::Command& command) override;
+    script::Flow roster(const script::Command& command) override;
+    // The names and the title: nothing in the line can go wrong.
+    script::Flow firstHeroName(const script::Command&) override { return script::Flow::GoOn; }
+    script::Flow showTitle(const script::Command&) override { return script::Flow::GoOn; }
+    script::Flow hideTitle(const script::Command&) override { return script::Flow::GoOn; }
+    script::Flow secondHeroName(const script::Command&) override { return script::Flow::GoOn; }
 
-    std::optional<int16_t> numberOf(const Line& line, const QString& what, const QString& outcome);
-    void checkPicture(const QString& what, const QString& name);
+    script::Flow checkSound(const script::Command& command);
+    script::Flow checkMessage(const script::Command& command);
+    std::optional<int16_t> numberOf(const script::Command& command, const QString& what, const QString& outcome);
+    void checkPicture(const QString& what, const script::DataName& name);
     void checkFigureNumber(int16_t n);
     void checkMessageLines(const QStringList& lines);
-    void loadRosterItem(int index, QStringView item);
+    void loadRosterItem(int index, const script::RosterItem& item);
     QString rosterPlace() const;
     QString slotShows(int16_t index) const;
 
@@ -82,4 +91,4 @@ private:
     QHash<int, int> m_drawnRows;
 };
 
-} // namespace scenario::check
+} // namespace check

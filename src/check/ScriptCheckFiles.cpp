@@ -1,29 +1,49 @@
-#include "scenario/ScriptCheckFiles.h"
+#include "check/ScriptCheckFiles.h"
 
 #include "decode/DecodedPicture.h"
+#include "diagnostics/Diagnostic.h"
 #include "platform/DataPath.h"
 #include "platform/Sound.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-#include <cstdio>
-#include <unistd.h>
 
-namespace scenario::check {
+namespace check {
 namespace {
 
-// The file a name below the data folder stands for, found as the game finds
-// it ('\' or '/', any case).
-QString resolve(const QString& name)
+// The picture decoded by the game's own decoder: the same verdict, in the
+// words of the problems it returns.
+FileVerdict decodePicture(const QString& path)
 {
-    StandardErrorCapture quiet; // dataPath says itself why a name leaves the folder
-    const QString path = platform::dataPath(name);
-    quiet.finish();
-    return path;
+    const diag::Checked<decode::DecodedPicture> decoded = decode::decodePicture(path);
+    const bool usable = !decoded.value.isNull();
+    QStringList words;
+    for (const diag::Diagnostic& problem : decoded.problems)
+        words << (usable ? problem.what : QStringLiteral("does not decode as a picture (%1)").arg(problem.what));
+    return {usable, words.join(QStringLiteral("; "))};
 }
 
-FileVerdict checkPicture(const QString& name)
+// Whether the sound plays as itself rather than as the default sound.
+FileVerdict decodeSound(const QString& path)
+{
+    QString why;
+    if (!platform::canDecodeWave(path, &why))
+        return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)").arg(why)};
+    return {};
+}
+
+} // namespace
+
+QString DataFiles::resolve(const script::DataName& name) const
+{
+    // dataPath reports a name that leaves the folder itself; the checker
+    // says so in its own words.
+    const diag::Collector quiet;
+    return platform::dataPathIn(m_folder, name.path());
+}
+
+FileVerdict DataFiles::checkPicture(const script::DataName& name) const
 {
     const QString path = resolve(name);
     if (path.isEmpty())
@@ -33,96 +53,43 @@ FileVerdict checkPicture(const QString& name)
         return {false, QStringLiteral("is missing")};
     if (info.isDir())
         return {false, QStringLiteral("is a folder, not a picture")};
-    // The game's own decoder: the same verdict, in the same words.
-    const diag::Checked<decode::DecodedPicture> decoded = decode::decodePicture(path);
-    const bool usable = !decoded.value.isNull();
-    QStringList words;
-    for (const diag::Diagnostic& problem : decoded.problems)
-        words << (usable ? problem.what : QStringLiteral("does not decode as a picture (%1)").arg(problem.what));
-    return {usable, words.join(QStringLiteral("; "))};
+    return decodePicture(path);
 }
 
-FileVerdict checkSound(const QString& name)
+FileVerdict DataFiles::checkSound(const script::DataName& name) const
 {
-    const QString path = resolve(QStringLiteral("snd/") + name);
+    const QString path = resolve(name);
     if (path.isEmpty())
         return {false, QStringLiteral("is not in the folder snd (the line plays nothing)")};
     const QFileInfo info(path);
     if (!info.exists()) {
         // A blank typed around a name is easily missed in the script.
-        const QString trimmed = name.trimmed();
-        if (trimmed != name && !trimmed.isEmpty() && QFileInfo::exists(resolve(QStringLiteral("snd/") + trimmed)))
+        const QString trimmed = name.file.trimmed();
+        if (trimmed != name.file && !trimmed.isEmpty()
+            && QFileInfo::exists(resolve(script::soundName(trimmed))))
             return {
                 false, QStringLiteral("is missing; snd/%1 exists, without the blanks around the name").arg(trimmed)};
         return {false, QStringLiteral("is missing (the default sound plays instead)")};
     }
-    QString why;
-    if (!platform::canDecodeWave(path, &why))
-        return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)").arg(why)};
-    return {};
+    return decodeSound(path);
 }
 
-} // namespace
-
-StandardErrorCapture::StandardErrorCapture()
+FileVerdict DataFiles::picture(const script::DataName& name)
 {
-    std::fflush(stderr);
-    m_file = std::tmpfile();
-    if (!m_file)
-        return;
-    m_saved = ::dup(STDERR_FILENO);
-    if (m_saved < 0 || ::dup2(::fileno(m_file), STDERR_FILENO) < 0)
-        restore();
-}
-
-StandardErrorCapture::~StandardErrorCapture()
-{
-    restore();
-}
-
-QStringList StandardErrorCapture::finish()
-{
-    std::fflush(stderr);
-    QByteArray text;
-    if (m_file && m_saved >= 0) {
-        std::rewind(m_file);
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
-            text.append(buffer, qsizetype(got));
-    }
-    restore();
-    return QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts);
-}
-
-void StandardErrorCapture::restore()
-{
-    if (m_saved >= 0) {
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-    if (m_file) {
-        std::fclose(m_file);
-        m_file = nullptr;
-    }
-}
-
-FileVerdict DataFiles::picture(const QString& name)
-{
-    const auto known = m_pictures.constFind(name);
+    const QString key = name.shown();
+    const auto known = m_pictures.constFind(key);
     if (known != m_pictures.cend())
         return *known;
-    return *m_pictures.insert(name, checkPicture(name));
+    return *m_pictures.insert(key, checkPicture(name));
 }
 
-FileVerdict DataFiles::sound(const QString& name)
+FileVerdict DataFiles::sound(const script::DataName& name)
 {
-    const auto known = m_sounds.constFind(name);
+    const QString key = name.shown();
+    const auto known = m_sounds.constFind(key);
     if (known != m_sounds.cend())
         return *known;
-    return *m_sounds.insert(name, checkSound(name));
+    return *m_sounds.insert(key, checkSound(name));
 }
 
-} // namespace scenario::check
+} // namespace check

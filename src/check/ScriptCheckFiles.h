@@ -1,36 +1,17 @@
 #pragma once
 // The story checker's view of the picture and sound files a script names:
-// each is read once with the game's own loaders, and what would go wrong in
-// play is kept as a short text for the report.
+// each is read once with the game's own decoders, and what would go wrong in
+// play is kept as a short text for the report, worded from the problems the
+// decoders return.
+
+#include "script/Names.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 
-namespace scenario::check {
-
-// Holds what is written to standard error while it lives, so that the game's
-// own routines, which warn in the game's words, can be asked about a file or
-// a line and their words kept out of the report or put into it. When the
-// redirection cannot be made the warnings simply go through.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture();
-    ~StandardErrorCapture();
-    StandardErrorCapture(const StandardErrorCapture&) = delete;
-    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
-
-    // Ends the capture; the lines written meanwhile.
-    QStringList finish();
-
-private:
-    void restore();
-
-    std::FILE* m_file = nullptr;
-    int m_saved = -1;
-};
+namespace check {
 
 struct FileVerdict {
     bool usable = true; // the game gets the picture or plays the sound
@@ -40,18 +21,27 @@ struct FileVerdict {
     QString problem;
 };
 
+// The files of one story folder (which holds dat, img and snd).
 class DataFiles {
 public:
-    // `name` is the picture's name below the data folder as the game forms
-    // it: "img/back07", "img/oa05".
-    FileVerdict picture(const QString& name);
+    explicit DataFiles(const QString& folder) : m_folder(folder) {}
 
-    // `name` is a sound line's argument as it stands: "bell.wav".
-    FileVerdict sound(const QString& name);
+    // The file `name` stands for, found as the game finds it ('\' or '/',
+    // any case); empty for a name that would leave the folder.
+    QString resolve(const script::DataName& name) const;
+
+    // A picture as the game names it: img\back07, img\oa05.
+    FileVerdict picture(const script::DataName& name);
+    // A sound line's file: snd\ and the line's argument as it stands.
+    FileVerdict sound(const script::DataName& name);
 
 private:
+    FileVerdict checkPicture(const script::DataName& name) const;
+    FileVerdict checkSound(const script::DataName& name) const;
+
+    QString m_folder;
     QHash<QString, FileVerdict> m_pictures;
     QHash<QString, FileVerdict> m_sounds;
 };
 
-} // namespace scenario::check
+} // namespace check

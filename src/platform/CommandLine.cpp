@@ -1,6 +1,6 @@
 #include "platform/CommandLine.h"
 
-#include "platform/Toolkit.h"
+#include "platform/VersionInfo.h"
 
 #include <QCommandLineParser>
 
@@ -160,8 +160,9 @@ CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
 
 QString versionText()
 {
-    const ProgramVersion v = programVersion();
-    return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
+    // From the build's version header, not the toolkit's: the story checker
+    // answers --version too, and links no widgets.
+    return QStringLiteral("%1.%2.%3").arg(ARNELIA_VERSION_MAJOR).arg(ARNELIA_VERSION_MINOR).arg(ARNELIA_VERSION_PATCH);
 }
 
 QString versionLine(const QString& program)

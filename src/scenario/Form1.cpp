@@ -6,8 +6,7 @@
 #include "platform/PictureSurface.h"
 #include "platform/Timer.h"
 #include "platform/Toolkit.h"
-#include "scenario/Intervals.h"
-#include "scenario/Warning.h"
+#include "script/Intervals.h"
 #include "screens/Form2.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
@@ -247,9 +246,9 @@ void Form1::Unload()
 // cannot produce still gives an interval that ticks.
 void Form1::applyAutoInterval()
 {
-    const scenario::Interval interval = scenario::autoInterval(Module1::state.Message_timer);
+    const script::Interval interval = script::autoInterval(Module1::state.Message_timer);
     if (!interval.adjustment.isEmpty())
-        scenario::warn({}, interval.adjustment);
+        diag::report({diag::Kind::SettingValue, interval.adjustment});
     tm_Auto->setInterval(interval.ms);
 }
 
@@ -342,11 +341,11 @@ void Form1::AdvanceScript()
     // hidden, keys are dropped, the timers are stopped); should something
     // still try, it must not read lines out from under the first run.
     if (m_running) {
-        scenario::warn(currentLine().describe(), QStringLiteral("an advance came while lines were running; ignored"));
+        diag::report({diag::Kind::ScriptLine, QStringLiteral("an advance came while lines were running; ignored"), currentLine()});
         return;
     }
     if (!m_file.isOpen()) {
-        scenario::warn(m_fileName, QStringLiteral("no script is open; nothing to advance"));
+        diag::report({diag::Kind::ScriptLine, QStringLiteral("no script is open; nothing to advance"), {m_fileName}});
         return;
     }
     QPointer<Form1> self(this);

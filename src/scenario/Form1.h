@@ -7,6 +7,7 @@
 // pixels of the 605 x 521 client area.
 
 #include "platform/ScriptFile.h"
+#include "script/Command.h"
 #include "stage/StageTypes.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ class MessageWindow;
 class SceneLayers;
 }
 
-class Form1 : public QDialog {
+class Form1 : public QDialog, private script::CommandHandler {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -81,10 +82,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct ScriptLine;
-    struct CommandRow;
-    static const CommandRow* findCommand(QChar code);
-
     void createControls();
     void createEndPanel();
     void createTimers();
@@ -110,24 +107,24 @@ private:
     bool showSettingsDialog();
     // The end of the script: steps 5 to 8 of AdvanceScript.
     void endChapter();
-    void reportMissingScript(const QString& path, const QString& reason);
+    void reportMissingScript(const QString& path, const QString& reason, diag::Kind kind);
 
-    // The commands, one member per row of the command table.
-    int16_t c_Pause(const ScriptLine& line);
-    int16_t c_SoundSync(const ScriptLine& line);
-    int16_t c_SoundAsync(const ScriptLine& line);
-    int16_t c_Background(const ScriptLine& line);
-    int16_t c_EventPicture(const ScriptLine& line);
-    int16_t c_Figure(const ScriptLine& line);
-    int16_t c_MessageWait(const ScriptLine& line);
-    int16_t c_Message(const ScriptLine& line);
-    int16_t c_BlackOut(const ScriptLine& line);
-    int16_t c_Roster(const ScriptLine& line);
-    int16_t c_FirstHeroName(const ScriptLine& line);
-    int16_t c_ShowTitle(const ScriptLine& line);
-    int16_t c_HideTitle(const ScriptLine& line);
-    int16_t c_SecondHeroName(const ScriptLine& line);
-    void playSound(const ScriptLine& line, unsigned flags);
+    // The commands: what the game does for each row of the command table.
+    script::Flow pause(const script::Command& command) override;
+    script::Flow soundWaiting(const script::Command& command) override;
+    script::Flow sound(const script::Command& command) override;
+    script::Flow background(const script::Command& command) override;
+    script::Flow eventPicture(const script::Command& command) override;
+    script::Flow figure(const script::Command& command) override;
+    script::Flow messageWaiting(const script::Command& command) override;
+    script::Flow message(const script::Command& command) override;
+    script::Flow blackOut(const script::Command& command) override;
+    script::Flow roster(const script::Command& command) override;
+    script::Flow firstHeroName(const script::Command& command) override;
+    script::Flow showTitle(const script::Command& command) override;
+    script::Flow hideTitle(const script::Command& command) override;
+    script::Flow secondHeroName(const script::Command& command) override;
+    void playSound(const script::Command& command, unsigned flags);
     // Form3, modally; false when the game window was closed meanwhile.
     bool askName(const QString& prompt, const QString& proposal, const QString& tag);
 

@@ -1,8 +1,8 @@
-#include "scenario/Intervals.h"
+#include "script/Intervals.h"
 
 #include "state/Int16.h"
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -44,4 +44,4 @@ Interval autoInterval(int16_t seconds)
     return {toMs(seconds), {}};
 }
 
-} // namespace scenario
+} // namespace script

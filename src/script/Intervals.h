@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace scenario {
+namespace script {
 
 // The longest pause and automatic interval: 32 s, the largest whole number
 // of seconds whose product with 1000 fits 16 bits.
@@ -28,4 +28,4 @@ Interval pauseInterval(int16_t seconds);
 // 32 s, zero or less takes the default 3 s, so automatic advance always ticks.
 Interval autoInterval(int16_t seconds);
 
-} // namespace scenario
+} // namespace script

@@ -1,8 +1,6 @@
-#include "stage/MessageText.h"
+#include "script/MessageText.h"
 
-#include "stage/StageWarning.h"
-
-namespace stage {
+namespace script {
 namespace {
 
 const QString kHeroMark = QStringLiteral("＠");
@@ -28,7 +26,7 @@ bool cutToLongest(QString& text)
 }
 
 // Keeps a message that no window could show to the size one can.
-void cutToWhatCanBeShown(MessageText& text, const QString& message, const LineContext& where)
+void cutToWhatCanBeShown(MessageText& text, const QString& message, const diag::Where& where)
 {
     QStringList cuts;
     if (cutToLongest(text.name))
@@ -43,15 +41,15 @@ void cutToWhatCanBeShown(MessageText& text, const QString& message, const LineCo
     if (longLines > 0)
         cuts << QStringLiteral("%1 line(s) cut to %2 characters").arg(longLines).arg(kMostCharacters);
     if (!cuts.isEmpty()) {
-        warn(where, QStringLiteral("message \"%1...\" (%2 characters): %3")
-                        .arg(message.left(40), QString::number(message.size()), cuts.join(QStringLiteral("; "))));
+        diag::report({diag::Kind::ScriptTooLong, QStringLiteral("message \"%1...\" (%2 characters): %3")
+                        .arg(message.left(40), QString::number(message.size()), cuts.join(QStringLiteral("; "))), where});
     }
 }
 
 } // namespace
 
 MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
-                         const LineContext& where)
+                         const diag::Where& where)
 {
     MessageText text;
     QStringList problems;
@@ -68,7 +66,7 @@ MessageText splitMessage(const QString& message, const QString& hero, const QStr
     if (tooShort)
         problems << QStringLiteral("no speaker name or text");
     if (!problems.isEmpty())
-        warn(where, QStringLiteral("message \"%1\": %2").arg(message, problems.join(QStringLiteral("; "))));
+        diag::report({diag::Kind::ScriptLine, QStringLiteral("message \"%1\": %2").arg(message, problems.join(QStringLiteral("; "))), where});
     if (tooShort)
         return text;
 
@@ -86,4 +84,4 @@ MessageText splitMessage(const QString& message, const QString& hero, const QStr
     return text;
 }
 
-} // namespace stage
+} // namespace script

@@ -2,13 +2,13 @@
 // A message's text taken apart: the speaker position, the speaker name and
 // the text lines, with the heroes' names put in for "＠" and "＊".
 
-#include "stage/StageTypes.h"
+#include "diagnostics/Diagnostic.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-namespace stage {
+namespace script {
 
 struct MessageText {
     int16_t position = 0; // 0 no balloon, 1..3 the left, centre, right slot
@@ -22,7 +22,7 @@ struct MessageText {
 // (naming `where`). A name or line longer than 100 characters, or lines
 // beyond the tenth, are cut off with a warning: none of it could be seen.
 MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
-                         const LineContext& where = {});
+                         const diag::Where& where = {});
 
 // The balloon's left edge in scene pixels for a speaker position: 10, 210 and
 // 410 for 1, 2 and 3; outside the 600-pixel scene for 0 and 4..9.
@@ -35,4 +35,4 @@ constexpr int kLineHeight = 18;
 constexpr int kTextRight = 561;
 constexpr int kTextBottom = 81;
 
-} // namespace stage
+} // namespace script

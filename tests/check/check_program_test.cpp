@@ -146,7 +146,7 @@ TEST(CheckCommandLine, InProcessRunWritesTheSameReport)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    EXPECT_EQ(scenario::runStoryCheck({story.path()}, outStream, errStream), 1);
+    EXPECT_EQ(check::runStoryCheck({story.path()}, outStream, errStream), 1);
     EXPECT_EQ(out, QStringLiteral("dat/f00:1: pause of 99 seconds is outside 1 to 32 (the game pauses 32 seconds)\n"
                                   "1 problem in 1 chapter\n"));
     EXPECT_EQ(err, QString());

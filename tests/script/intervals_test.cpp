@@ -1,4 +1,4 @@
-#include "scenario/Intervals.h"
+#include "script/Intervals.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ class IntervalTable : public ::testing::TestWithParam<IntervalCase> {};
 TEST_P(IntervalTable, PauseAndAutomaticInterval)
 {
     const IntervalCase c = GetParam();
-    const scenario::Interval pause = scenario::pauseInterval(c.seconds);
+    const script::Interval pause = script::pauseInterval(c.seconds);
     EXPECT_EQ(pause.ms, c.pauseMs);
     EXPECT_EQ(!pause.adjustment.isEmpty(), c.pauseAdjusted);
-    const scenario::Interval automatic = scenario::autoInterval(c.seconds);
+    const script::Interval automatic = script::autoInterval(c.seconds);
     EXPECT_EQ(automatic.ms, c.autoMs);
     EXPECT_EQ(!automatic.adjustment.isEmpty(), c.autoAdjusted);
 }
