@@ -194,29 +194,39 @@ Flow ChapterCheck::background(const script::Command& line)
     return Flow::GoOn;
 }
 
+// The size of a number whose sign says something more (an event picture
+// over the background, a mirrored figure): no value for 0, which names
+// nothing, nor for -32768, whose size does not fit 16 bits.
+std::optional<int16_t> ChapterCheck::magnitudeOf(const script::Command& line, const QString& what,
+                                                 const QString& tooNegative)
+{
+    const std::optional<int16_t> n = numberOf(line, what, kNothing);
+    if (!n || *n == 0)
+        return std::nullopt;
+    if (*n == INT16_MIN) {
+        problem(tooNegative.arg(kNothing));
+        return std::nullopt;
+    }
+    return int16_t(std::abs(*n));
+}
+
 Flow ChapterCheck::eventPicture(const script::Command& line)
 {
-    const std::optional<int16_t> n = numberOf(line, QStringLiteral("event picture"), kNothing);
-    if (!n || *n == 0)
-        return Flow::GoOn;
-    if (*n == INT16_MIN) {
-        problem(QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)").arg(kNothing));
-        return Flow::GoOn;
-    }
-    checkPicture(QStringLiteral("event picture"), script::eventPictureName(int16_t(std::abs(*n))));
+    const std::optional<int16_t> n = magnitudeOf(
+        line, QStringLiteral("event picture"),
+        QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)"));
+    if (n)
+        checkPicture(QStringLiteral("event picture"), script::eventPictureName(*n));
     return Flow::GoOn;
 }
 
 Flow ChapterCheck::figure(const script::Command& line)
 {
-    const std::optional<int16_t> n = numberOf(line, QStringLiteral("figure"), kNothing);
-    if (!n || *n == 0)
-        return Flow::GoOn;
-    if (*n == INT16_MIN) {
-        problem(QStringLiteral("figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)").arg(kNothing));
-        return Flow::GoOn;
-    }
-    checkFigureNumber(int16_t(std::abs(*n)));
+    const std::optional<int16_t> n = magnitudeOf(
+        line, QStringLiteral("figure"),
+        QStringLiteral("figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)"));
+    if (n)
+        checkFigureNumber(*n);
     return Flow::GoOn;
 }
 

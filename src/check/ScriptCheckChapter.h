@@ -69,6 +69,8 @@ private:
     script::Flow checkSound(const script::Command& command);
     script::Flow checkMessage(const script::Command& command);
     std::optional<int16_t> numberOf(const script::Command& command, const QString& what, const QString& outcome);
+    std::optional<int16_t> magnitudeOf(const script::Command& command, const QString& what,
+                                       const QString& tooNegative);
     void checkPicture(const QString& what, const script::DataName& name);
     void checkFigureNumber(int16_t n);
     void checkMessageLines(const QStringList& lines);

@@ -74,22 +74,24 @@ FileVerdict DataFiles::checkSound(const script::DataName& name) const
     return decodeSound(path);
 }
 
-FileVerdict DataFiles::picture(const script::DataName& name)
+FileVerdict DataFiles::remembered(QHash<QString, FileVerdict>& verdicts, const script::DataName& name,
+                                  FileVerdict (DataFiles::*check)(const script::DataName&) const)
 {
     const QString key = name.shown();
-    const auto known = m_pictures.constFind(key);
-    if (known != m_pictures.cend())
+    const auto known = verdicts.constFind(key);
+    if (known != verdicts.cend())
         return *known;
-    return *m_pictures.insert(key, checkPicture(name));
+    return *verdicts.insert(key, (this->*check)(name));
+}
+
+FileVerdict DataFiles::picture(const script::DataName& name)
+{
+    return remembered(m_pictures, name, &DataFiles::checkPicture);
 }
 
 FileVerdict DataFiles::sound(const script::DataName& name)
 {
-    const QString key = name.shown();
-    const auto known = m_sounds.constFind(key);
-    if (known != m_sounds.cend())
-        return *known;
-    return *m_sounds.insert(key, checkSound(name));
+    return remembered(m_sounds, name, &DataFiles::checkSound);
 }
 
 } // namespace check

@@ -38,6 +38,9 @@ public:
 private:
     FileVerdict checkPicture(const script::DataName& name) const;
     FileVerdict checkSound(const script::DataName& name) const;
+    // Each file is read once: a name named again gets the verdict kept.
+    FileVerdict remembered(QHash<QString, FileVerdict>& verdicts, const script::DataName& name,
+                           FileVerdict (DataFiles::*check)(const script::DataName&) const);
 
     QString m_folder;
     QHash<QString, FileVerdict> m_pictures;
