@@ -5,6 +5,7 @@
 
 #include "check/ScriptCheck.h"
 #include "check/ScriptCheckChapter.h"
+#include "scenario/Interpreter.h"
 #include "script/Command.h"
 #include "state/GameState.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 // Both implement every handler of the table; a row whose handler either
 // lacks leaves its class abstract and this file does not compile.
-static_assert(std::is_base_of_v<script::CommandHandler, Form1> && !std::is_abstract_v<Form1>);
+static_assert(std::is_base_of_v<script::CommandHandler, scenario::Interpreter>
+              && !std::is_abstract_v<scenario::Interpreter>);
 static_assert(std::is_base_of_v<script::CommandHandler, check::ChapterCheck>
               && !std::is_abstract_v<check::ChapterCheck>);
 
