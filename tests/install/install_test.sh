@@ -38,6 +38,19 @@ mv "$work/prefix" "$work/moved"
 out="$(at_title "$work/elsewhere" "$work/moved/bin/arnelia")"
 expect_line "$out" "story: $work/moved/share/arnelia"
 
+# A copy of the program alone finds the story through $XDG_DATA_DIRS, and
+# says where it looked when there is none.
+mkdir -p "$work/lonely"
+cp "$work/moved/bin/arnelia" "$work/lonely/"
+out="$(XDG_DATA_DIRS="$work/nothing:$work/moved/share" at_title "$work" "$work/lonely/arnelia")"
+expect_line "$out" "story: $work/moved/share/arnelia"
+set +e
+err="$("$work/lonely/arnelia" 2>&1 >/dev/null)"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "no story anywhere gave status $status: $err"
+grep -qF "arnelia: no story found: none of $work/lonely, " <<<"$err" || fail "no story anywhere: $err"
+
 # A Windows-made story given on the command line: its own progress file.
 story="$work/Windows Story"
 "$here/make_windows_story.sh" "$work/moved/share/arnelia" "$story"
