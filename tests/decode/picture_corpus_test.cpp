@@ -202,3 +202,31 @@ TEST_F(PictureCorpus, GameAndCheckerAgreeOnEveryFile)
 }
 
 } // namespace
+
+namespace {
+
+// What a file does not set never shows what an earlier picture left in
+// memory: each picture that shows with a warning decodes to the same pixels
+// whether or not a white picture of the same size was decoded and freed
+// just before it.
+TEST_F(PictureCorpus, WhatAFileLacksNeverShowsAnEarlierPicture)
+{
+    for (const Row& row : m_rows) {
+        if (row.outcome != u"warned")
+            continue;
+        SCOPED_TRACE(row.file.toStdString());
+        const QImage first = decode::decodePicture(path(row)).value.image;
+        ASSERT_FALSE(first.isNull());
+        {
+            QImage white(first.size(), QImage::Format_RGB32);
+            white.fill(Qt::white);
+        }
+        const QImage again = decode::decodePicture(path(row)).value.image;
+        EXPECT_EQ(first, again);
+        const QRgb corner = first.pixel(first.width() - 1, first.height() - 1) | 0xFF000000u;
+        const QRgb top = first.pixel(0, 0) | 0xFF000000u;
+        EXPECT_TRUE(corner != 0xFFFFFFFFu || top != 0xFFFFFFFFu);
+    }
+}
+
+} // namespace

@@ -87,7 +87,12 @@ void Bitmap::setPixel(int x, int y, COLORREF c)
     }
 }
 
-Icon::Icon(const QImage& argb) : m_image(argb.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
+Icon::Icon(const QImage& argb, std::vector<QImage> sizes)
+    : m_image(argb.convertToFormat(QImage::Format_ARGB32_Premultiplied)), m_sizes(std::move(sizes))
+{
+    for (QImage& size : m_sizes)
+        size = size.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 DeviceContext::DeviceContext()
     : bitmap(std::make_shared<Bitmap>(Bitmap::Kind::Mono, 1, 1)),
