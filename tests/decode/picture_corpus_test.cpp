@@ -2,10 +2,10 @@
 // and by hand: every file decodes to its reference pixels, or shows with the
 // one warning it deserves, or is refused saying why; and the game and the
 // story checker reach the same verdict on each.
+#include "check/ScriptCheckFiles.h"
 #include "decode/DecodedPicture.h"
 #include "platform/DataPath.h"
 #include "platform/Picture.h"
-#include "scenario/ScriptCheckFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -178,12 +178,14 @@ TEST_F(PictureCorpus, EveryFileGivesItsReferenceOrItsWarning)
 TEST_F(PictureCorpus, GameAndCheckerAgreeOnEveryFile)
 {
     platform::setProgramFolder(s_dir->path());
-    scenario::check::DataFiles checker;
+    // The checker reads the corpus as a folder of a story folder.
+    const QFileInfo corpus(s_dir->path());
+    check::DataFiles checker(corpus.path());
     for (const Row& row : m_rows) {
         SCOPED_TRACE(row.file.toStdString());
         diag::Collector heard;
         const platform::Picture picture = platform::LoadPicture(path(row), QStringLiteral("dat/f01 line 2"));
-        const scenario::check::FileVerdict verdict = checker.picture(row.file);
+        const check::FileVerdict verdict = checker.picture({corpus.fileName(), row.file});
         const bool shown = picture.type != platform::PictureType::None;
         EXPECT_EQ(verdict.usable, shown);
         EXPECT_EQ(verdict.problem.isEmpty(), heard.problems().empty()) << verdict.problem.toStdString();

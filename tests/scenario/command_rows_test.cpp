@@ -62,13 +62,17 @@ TEST_F(CommandRows, EveryRowRunsInTheGameWindowAndIsJudgedByTheChecker)
 
     // The checker reads the same chapter: no line of it is unknown to it or
     // short of its argument.
-    const check::CheckReport report = check::checkStory(m_dir.path());
+    const check::CheckReport report = check::checkStory(m_program->path());
+    int judged = 0;
     for (const check::Finding& finding : report.findings) {
         if (finding.file != QStringLiteral("dat/f00") || finding.line == 0)
             continue;
         EXPECT_FALSE(finding.text.startsWith(QStringLiteral("unknown command"))) << finding.toString().toStdString();
         EXPECT_FALSE(finding.text.contains(QStringLiteral("without"))) << finding.toString().toStdString();
+        ++judged;
     }
+    // The sample sound is not there: the sound lines are judged, and said.
+    EXPECT_GE(judged, 2);
 }
 
 } // namespace
