@@ -3,7 +3,8 @@
 #include "platform/DataPath.h"
 #include "platform/Sound.h"
 #include "platform/raster/Cp932.h"
-#include "wave_fixture.h"
+#include "support/EnvGuard.h"
+#include "support/WaveFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,30 +19,9 @@
 #include <cstdlib>
 
 using namespace platform;
+using namespace support;
 
 namespace {
-
-// Sets an environment variable for the life of the guard.
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
-    {
-        m_old = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~EnvGuard()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 class SoundTest : public ::testing::Test {
 protected:
