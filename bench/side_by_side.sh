@@ -17,6 +17,8 @@
 #   LANES=3   chapters played at once, each on its own Xvfb (memory only)
 #   GAME=path another build of the game to measure (dat, img, snd beside it)
 #   MEASURES="startup memory idle"   the parts to run
+#   DISPLAYS="64 65 66 67"  the Xvfb display numbers to use (one for the
+#             start-up and idle runs, one for each lane); free ones by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Without a session bus Qt may start a bus daemon, which costs start-up time
@@ -62,15 +64,23 @@ trap cleanup EXIT
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-# An Xvfb on a free display; prints the display.
+# An Xvfb on the display DISPLAYS gives to the index $1, or on a free one;
+# sets displays[$1]. Called from the script's own shell, not a subshell, so
+# that the clean-up knows the server.
+read -r -a fixed_displays <<<"${DISPLAYS:-}"
+displays=()
 start_xvfb() {
   local fifo="$work/displayfd.$1"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  local number="${fixed_displays[$1]:-}"
+  if [ -n "$number" ]; then
+    Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  fi
   pids+=($!)
-  local number
   read -r number <"$fifo"
-  echo ":$number"
+  displays[$1]=":$number"
 }
 
 now_ms() { echo $(( ${EPOCHREALTIME/./} / 1000 )); }
@@ -99,16 +109,26 @@ settings() { # home, lines
 # a window of at least 100 x 100, then the program's pid.
 time_to_map() {
   local log="$work/xev.$BASHPID"
-  : >"$log"
-  stdbuf -oL xev -root -event substructure -event property >"$log" 2>/dev/null &
-  local xev=$!
   # Listening once it reports a property of ours changing on the root window.
-  local tries
-  for ((tries = 0; tries < 500; ++tries)); do
-    xprop -root -f _ARNELIA_BENCH 8s -set _ARNELIA_BENCH "$tries"
-    sleep 0.02
-    grep -q _ARNELIA_BENCH "$log" && break
+  # Now and then the server turns a connection away ("unable to open
+  # display"): start the watcher again rather than lose the run.
+  local xev="" attempt=0 tries listening=""
+  while [ -z "$listening" ] && ((attempt++ < 5)); do
+    [ -n "$xev" ] && { kill "$xev" 2>/dev/null; wait "$xev" 2>/dev/null || true; sleep 0.2; }
+    : >"$log"
+    stdbuf -oL xev -root -event substructure -event property >"$log" 2>/dev/null &
+    xev=$!
+    for ((tries = 0; tries < 100; ++tries)); do
+      xprop -root -f _ARNELIA_BENCH 8s -set _ARNELIA_BENCH "$tries" 2>/dev/null || true
+      sleep 0.02
+      if grep -q _ARNELIA_BENCH "$log"; then listening=1; break; fi
+    done
   done
+  if [ -z "$listening" ]; then
+    echo "warning: cannot watch the windows of $DISPLAY; run of $1 left out" >&2
+    kill "$xev" 2>/dev/null
+    return 1
+  fi
   local t0 now
   t0=$(now_ms)
   "$@" >/dev/null 2>&1 &
@@ -195,7 +215,7 @@ onscripter_chapter() {
 }
 
 measure_memory_lane() {
-  export DISPLAY; DISPLAY=$(start_xvfb "lane$1")
+  export DISPLAY="${displays[$1 + 1]}"
   local i
   for ((i = $1; i < runs; i += lanes)); do
     game_chapter >>"$work/rss.game.$1"
@@ -263,13 +283,15 @@ onscripter_idle() {
 }
 
 measures=" ${MEASURES:-startup memory idle} "
-export DISPLAY; DISPLAY=$(start_xvfb main)
+start_xvfb 0
+export DISPLAY="${displays[0]}"
 if [[ $measures == *" startup "* ]]; then
   echo "== start-up ($runs interleaved runs each)" >&2
   measure_startup
 fi
 if [[ $measures == *" memory "* ]]; then
   echo "== peak memory through chapter 1 ($runs runs each, $lanes at once)" >&2
+  for ((lane = 0; lane < lanes; ++lane)); do start_xvfb $((lane + 1)); done
   for ((lane = 0; lane < lanes; ++lane)); do measure_memory_lane "$lane" & done
   wait_lanes=$(jobs -p | tr '\n' ' ')
   measure_bare_rest
