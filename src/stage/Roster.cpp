@@ -9,6 +9,8 @@
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
 
+#include <QAbstractEventDispatcher>
+
 namespace stage {
 
 int16_t RosterIndexOf(int16_t n)
@@ -29,15 +31,64 @@ void SceneLayers::commandB(QStringView line, const LineContext& where)
         if (!item.character) {
             diag::report(*item.problem);
             state.Roster[i] = 0;
-            chara[i]->setPicture({});
+            setFigure(i, {});
             continue;
         }
         state.Roster[i] = *item.character;
         // A picture that cannot be read leaves the entry without a figure
         // rather than with the one an older roster put there.
-        chara[i]->setPicture(
-            platform::LoadPicture(platform::dataPath(script::figureName(*item.character).path()), where.describe()));
+        setFigure(i, {platform::dataPath(script::figureName(*item.character).path()), where.describe()});
     }
+}
+
+// Decoded here so that a missing or broken file is reported with its roster
+// line, as a player writing a story expects. Decoded again when drawn after
+// the game has waited: a file changed meanwhile shows as it is then, and one
+// removed meanwhile is reported again (with the roster line) and leaves the
+// slot without a figure.
+void SceneLayers::setFigure(size_t i, FigureFile file)
+{
+    if (file.path.isEmpty()) {
+        chara[i]->setPicture({});
+        m_figureFiles[i] = {};
+        return;
+    }
+    chara[i]->setPicture(platform::LoadPicture(file.path, file.context));
+    const bool loaded = chara[i]->picture().type != platform::PictureType::None;
+    m_figureFiles[i] = loaded ? std::move(file) : FigureFile{};
+    if (loaded)
+        dropFiguresWhenIdle();
+}
+
+const platform::Picture& SceneLayers::figurePicture(size_t i)
+{
+    const FigureFile& file = m_figureFiles[i];
+    if (!file.path.isEmpty() && chara[i]->picture().type == platform::PictureType::None) {
+        chara[i]->setPicture(platform::LoadPicture(file.path, file.context));
+        dropFiguresWhenIdle();
+    }
+    return chara[i]->picture();
+}
+
+void SceneLayers::dropFiguresWhenIdle()
+{
+    if (m_dropPending)
+        return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return; // no event loop: nothing ever waits, the pictures stay
+    m_dropPending = true;
+    // `back` is owned here, so the connection ends with this object.
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, back,
+        [this] {
+            m_dropPending = false;
+            for (size_t i = 0; i < chara.size(); ++i) {
+                if (!m_figureFiles[i].path.isEmpty())
+                    chara[i]->setPicture({});
+            }
+        },
+        Qt::SingleShotConnection);
 }
 
 } // namespace stage

@@ -133,7 +133,7 @@ bool SceneLayers::commandFigure(QStringView line, const Pump& pump, const LineCo
     if (*n > 0) {
         const int16_t i = RosterIndexOf(*n);
         DrawEffect::DrawPictureMasked(work->hDC(), x, 0, mirrored ? -kSlotWidth : kSlotWidth, kSceneHeight,
-                                      chara[size_t(i)]->picture());
+                                      figurePicture(size_t(i)));
     }
     copyScene(main, work);
     main->refresh();

@@ -6,6 +6,7 @@
 #include "script/Names.h"
 #include "stage/StageTypes.h"
 
+#include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
@@ -15,6 +16,7 @@
 class QWidget;
 namespace platform {
 class PictureSurface;
+struct Picture;
 }
 
 namespace stage {
@@ -51,9 +53,26 @@ public:
     bool commandA(MessageWindow& message, const Pump& pump);
     void commandB(QStringView line, const LineContext& where);   // roster
 
+    // The picture of roster entry i, decoded again from its file if it was
+    // let go while the game waited.
+    const platform::Picture& figurePicture(size_t i);
+
 private:
+    // A roster entry's picture comes from this file; empty when it has none.
+    struct FigureFile {
+        QString path;
+        QString context; // the roster line, for the warning if it fails later
+    };
+    void setFigure(size_t i, FigureFile file);
+    // The roster's pictures are let go the next time the event loop waits
+    // (the player reads, a pause runs): figures are drawn in bursts, and a
+    // chapter's roster kept decoded all along held about 4 MB.
+    void dropFiguresWhenIdle();
+
     // back, view, work and the chara surfaces: never shown, owned here.
     std::vector<std::unique_ptr<platform::PictureSurface>> m_offscreen;
+    std::array<FigureFile, 23> m_figureFiles;
+    bool m_dropPending = false;
 };
 
 } // namespace stage

@@ -6,8 +6,11 @@
 
 #include "effects/DrawEffect.h"
 #include "platform/PictureSurface.h"
+#include "support/Problems.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 
 using namespace stage_test;
@@ -148,6 +151,48 @@ TEST_F(SceneLayersTest, RosterEntriesAndTheirPictureFiles)
                          within(QRect(0, 0, 100, 400), narrowFigurePixel, solid(kWhite))));
     EXPECT_TRUE(regionIs(scene().chara[2], QRect(0, 0, 200, 400), secondFigurePixel));
     EXPECT_EQ(scene().chara[3]->picture().type, PictureType::None);
+}
+
+// What the event loop says when it is about to wait for the player or a
+// timer; signalled here instead of waiting.
+void eventLoopWaits()
+{
+    emit QAbstractEventDispatcher::instance()->aboutToBlock();
+}
+
+TEST_F(SceneLayersTest, RosterPicturesAreLetGoWhileTheGameWaitsAndDecodedAgainWhenDrawn)
+{
+    run(QStringLiteral("3,12"));
+    run(QStringLiteral("B,3,45"));
+    eventLoopWaits();
+    EXPECT_EQ(scene().chara[0]->picture().type, PictureType::None);
+    EXPECT_EQ(scene().chara[1]->picture().type, PictureType::None);
+
+    run(QStringLiteral("5,3"));
+    EXPECT_TRUE(mainShows(within(slot(0), masked(figurePixel, background(12)), background(12))));
+    EXPECT_EQ(scene().chara[0]->picture().type, PictureType::Bitmap);
+    // Drawn again within the same burst, it is not read again; the next wait
+    // lets it go once more.
+    QFile::remove(m_program->path() + QStringLiteral("/img/ed03"));
+    run(QStringLiteral("7,-3"));
+    EXPECT_TRUE(mainShows(within(slot(2), masked(inSlot(2, mirrored(figurePixel, 200)), background(12)),
+                                 within(slot(0), masked(figurePixel, background(12)), background(12)))));
+    eventLoopWaits();
+    EXPECT_EQ(scene().chara[0]->picture().type, PictureType::None);
+}
+
+TEST_F(SceneLayersTest, RosterPictureRemovedWhileTheGameWaitedIsReportedWithItsRosterLine)
+{
+    run(QStringLiteral("3,12"));
+    run(QStringLiteral("B,3"));
+    eventLoopWaits();
+    QFile::remove(m_program->path() + QStringLiteral("/img/ed03"));
+    const std::vector<diag::Diagnostic> problems = support::problemsOf([&] { run(QStringLiteral("5,3")); });
+    ASSERT_EQ(problems.size(), 1u) << support::describe(problems);
+    EXPECT_TRUE(support::names(problems[0], QStringLiteral("ed03"))) << support::describe(problems);
+    EXPECT_TRUE(support::names(problems[0], where().describe())) << support::describe(problems);
+    // The slot shows the background strip alone.
+    EXPECT_TRUE(mainShows(background(12)));
 }
 
 TEST_F(SceneLayersTest, NegativeRosterItemIsStoredAsItsAbsoluteValue)
