@@ -7,6 +7,7 @@
 #include "platform/DataPath.h"
 #include "platform/Fonts.h"
 #include "platform/PictureSurface.h"
+#include "platform/raster/RasterOps.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
@@ -84,7 +85,7 @@ QImage patternImage(int width, int height, bool figure)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool key = figure && (x < width / 5 || x >= width * 4 / 5 || y < height / 4);
-            image.setPixel(x, y, key ? qRgb(255, 0, 128) : qRgb(x % 251, y % 241, (x + y) % 239));
+            image.setPixel(x, y, key ? gdi::detail::toQRgb(DrawEffect::kKeyColour) : qRgb(x % 251, y % 241, (x + y) % 239));
         }
     }
     return image;
@@ -101,7 +102,7 @@ public:
         patternImage(kWidth, kHeight, false).save(m_dir.filePath(QStringLiteral("img/back12")), "BMP");
         patternImage(200, kHeight, true).save(m_dir.filePath(QStringLiteral("img/ed03")), "BMP");
         platform::setProgramFolder(m_dir.path());
-        DrawEffect::Mask_color = gdi::RGB(255, 0, 128);
+        DrawEffect::Mask_color = DrawEffect::kKeyColour;
         DrawEffect::Plain_mask = -1;
         m_form.resize(605, 521);
         scene = std::make_unique<stage::SceneLayers>(&m_form);

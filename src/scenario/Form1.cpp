@@ -27,7 +27,6 @@ namespace {
 constexpr QSize kClientSize{605, 521};
 constexpr int kStartMs = 100;
 constexpr int kNextChapterMs = 1000;
-constexpr int16_t kEpilogue = 5;
 
 // The key codes KeyDown knows by number.
 constexpr int kKeySpace = 32;
@@ -375,8 +374,8 @@ void Form1::AdvanceScript()
 void Form1::endChapter()
 {
     GameState& state = Module1::state;
-    if (state.Chapter_no == kEpilogue) {
-        Module1::WriteProgress(kEpilogue);
+    if (state.Chapter_no == Module1::kEpilogue) {
+        Module1::WriteProgress(Module1::kEpilogue);
         pic_end->show();
         pic_end->raise();
         return;

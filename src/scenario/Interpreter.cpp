@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int16_t kEpilogue = 5;
 // Where the name dialog stands, from the game window's top-left corner.
 constexpr int kNameDialogTopTwips = 6500;
 constexpr int kNameDialogLeftTwips = 1600;
@@ -288,7 +287,7 @@ bool Form1::askName(const QString& prompt, const QString& proposal, const QStrin
 int16_t Form1::c_ShowTitle(const ScriptLine&)
 {
     const int16_t chapter = Module1::state.Chapter_no;
-    lbl_Chapter->setText(chapter == kEpilogue ? QStringLiteral("Epilogue")
+    lbl_Chapter->setText(chapter == Module1::kEpilogue ? QStringLiteral("Epilogue")
                                               : QStringLiteral("Chapter ") + QString::number(chapter));
     lbl_Chapter->show();
     return stopIfClosed(pump());

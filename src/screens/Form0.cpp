@@ -60,7 +60,7 @@ Form0::Item Form0::makeItem(int item, const QRect& geometry, void (Form0::*click
 void Form0::Load()
 {
     DrawEffect::Plain_mask = -1;
-    DrawEffect::Mask_color = gdi::RGB(255, 0, 128);
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
     Module1::state.Chapter_no = Module1::ReadProgress();
     Module1::LoadSettings();
     showItemsForProgress();
@@ -72,7 +72,7 @@ void Form0::showItemsForProgress()
 {
     if (Module1::state.Chapter_no > 0)
         pic_load[0]->show();
-    if (Module1::state.Chapter_no == 5)
+    if (Module1::state.Chapter_no == Module1::kEpilogue)
         pic_aboutnn[0]->show();
 }
 
@@ -108,7 +108,7 @@ void Form0::pic_load_Click()
     if (!alive)
         return;
     Module1::state.Chapter_no = Module1::ReadProgress();
-    if (Module1::state.Chapter_no == 5)
+    if (Module1::state.Chapter_no == Module1::kEpilogue)
         pic_aboutnn[0]->show();
 }
 

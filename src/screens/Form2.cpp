@@ -6,9 +6,11 @@
 #include "screens/ArrowScrollBar.h"
 #include "screens/Artwork.h"
 #include "screens/PictureButton.h"
+#include "diagnostics/Diagnostic.h"
 #include "screens/ScreenSupport.h"
 #include "state/GameState.h"
 #include "state/Int16.h"
+#include "state/SettingsTable.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -19,7 +21,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -53,16 +54,28 @@ QLabel* makeCaption(const QString& text, QWidget* parent, QPoint at)
     return label;
 }
 
+void warn(const QString& what) { diag::report({diag::Kind::SettingValue, what}); }
+
+// A group holds one button for each value of its key, the first for the
+// lowest (which is 0).
+template <size_t N>
+constexpr bool oneButtonPerValue(const settings::NumberKey& row)
+{
+    return row.lowest == 0 && size_t(row.highest) + 1 == N;
+}
+static_assert(oneButtonPerValue<std::tuple_size_v<decltype(Form2::Option1)>>(settings::kMessageSpeed));
+static_assert(oneButtonPerValue<std::tuple_size_v<decltype(Form2::Option2)>>(settings::kMessageType));
+
 // GameState is shared with every window; a value the dialog has no button
 // for (only a bug elsewhere could make one) is shown as the default instead
 // of indexing past a group.
-int buttonIndex(const char* name, int16_t value, int count, int fallback)
+int buttonIndex(const settings::NumberKey& row, int16_t value)
 {
-    if (value >= 0 && value < count)
+    if (row.holds(value))
         return value;
-    std::fprintf(stderr, "arnelia: warning: settings dialog: %s %d has no button; showing %d\n", name,
-                 value, fallback);
-    return fallback;
+    warn(QStringLiteral("settings dialog: %1 %2 has no button; showing %3")
+             .arg(QString::fromLatin1(row.key), QString::number(value), QString::number(row.fallback)));
+    return row.fallback;
 }
 
 } // namespace
@@ -110,7 +123,7 @@ void Form2::buildControls()
     ok->setGeometry(8, 264, 281, 25);
     ok->setFont(boldFont());
     ok->setFacePicture(screens::Artwork::okButtonFace());
-    ok->setBackColour(QColor(236, 200, 232));
+    ok->setBackColor(QColor(236, 200, 232));
     ok->setCaptionColour(QColor(40, 20, 48));
     Command1 = ok;
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
@@ -126,7 +139,7 @@ void Form2::buildSpeedGroup()
                                  QStringLiteral("最速")};
     for (int i = 0; i < 4; ++i)
         Option1[i] = makeOption(captions[i], this, QRect(lefts[i], 32, 57, 17));
-    Option1[1]->setChecked(true);
+    Option1[settings::kMessageSpeed.fallback]->setChecked(true);
     connectClick(Option1, &Form2::Option1_Click);
 }
 
@@ -139,13 +152,13 @@ void Form2::buildModeGroup()
     screens::setColours(Frame2, kOptionBack, kWhite);
     Option2[0] = makeOption(QStringLiteral("マニュアル"), Frame2, QRect(0, 0, 105, 17));
     Option2[1] = makeOption(QStringLiteral("オート"), Frame2, QRect(128, 0, 65, 17));
-    Option2[0]->setChecked(true);
+    Option2[settings::kMessageType.fallback]->setChecked(true);
     for (QRadioButton* button : Option2) {
         button->setMouseTracking(true);
         button->installEventFilter(this);
     }
 
-    lbl_Interval = new QLabel(QStringLiteral("3"), Frame2);
+    lbl_Interval = new QLabel(QString::number(settings::kMessageTimer.fallback), Frame2);
     lbl_Interval->setGeometry(200, 0, 33, 17);
     lbl_Interval->setFrameStyle(QFrame::Box | QFrame::Plain);
     lbl_Interval->setLineWidth(1);
@@ -156,10 +169,11 @@ void Form2::buildModeGroup()
 
     VScroll1 = new screens::ArrowScrollBar(Frame2);
     VScroll1->setGeometry(232, 0, 17, 17);
-    VScroll1->setRange(1, 10); // 1 at the top, 10 at the bottom
+    // The lowest at the top, the highest at the bottom.
+    VScroll1->setRange(settings::kMessageTimer.lowest, settings::kMessageTimer.highest);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
-    VScroll1->setValue(3);
+    VScroll1->setValue(settings::kMessageTimer.fallback);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form2::VScroll1_Change);
 }
 
@@ -210,15 +224,18 @@ void Form2::selectOption(const std::array<QRadioButton*, N>& group, int index, v
 void Form2::Load()
 {
     const GameState& state = Module1::state;
-    selectOption(Option1, buttonIndex("Message_speed", state.Message_speed, 4, 1), &Form2::Option1_Click);
+    selectOption(Option1, buttonIndex(settings::kMessageSpeed, state.Message_speed), &Form2::Option1_Click);
     // The advance buttons have no Click.
-    selectOption(Option2, buttonIndex("Message_type", state.Message_type, 2, 0), nullptr);
+    selectOption(Option2, buttonIndex(settings::kMessageType, state.Message_type), nullptr);
 
-    // The scroll bar holds 1 to 10 only; what it shows is what OK stores.
-    const int16_t timer = std::clamp<int16_t>(state.Message_timer, 1, 10);
+    // The scroll bar holds the timer's range only; what it shows is what OK
+    // stores.
+    const settings::NumberKey& row = settings::kMessageTimer;
+    const int16_t timer = std::clamp<int16_t>(state.Message_timer, row.lowest, row.highest);
     if (timer != state.Message_timer)
-        std::fprintf(stderr, "arnelia: warning: settings dialog: Message_timer %d lies outside 1 to 10; showing %d\n",
-                     state.Message_timer, timer);
+        warn(QStringLiteral("settings dialog: %1 %2 lies outside %3 to %4; showing %5")
+                 .arg(QString::fromLatin1(row.key), QString::number(state.Message_timer), QString::number(row.lowest),
+                      QString::number(row.highest), QString::number(timer)));
     lbl_Interval->setText(QString::number(timer));
     VScroll1->setValue(timer);
 
@@ -229,7 +246,7 @@ void Form2::Option1_Click(int index)
 {
     if (Preview_busy == 1)
         return;
-    if (index == 3) {
+    if (index == settings::kFastestSpeed) {
         Label4->setText(fastestHelp());
         return;
     }
@@ -239,7 +256,7 @@ void Form2::Option1_Click(int index)
     QPointer<Form2> alive(this);
     for (qsizetype n = 1; n <= sample.size(); ++n) {
         Label4->setText(sample.left(n));
-        platform::Sleep((index + 1) * 50);
+        platform::Sleep(settings::typingDelayMs(index));
         platform::pumpEvents();
         // OK may have closed the dialog inside the pump, or its owner may
         // have destroyed it: a closed dialog is not written to again.

@@ -33,7 +33,7 @@ Form4::Form4(QWidget* parent)
         auto* button = new screens::PictureButton(captions[i], this);
         button->setGeometry(8, tops[i], 285, 25);
         button->setFont(platform::designFont(platform::kPGothic, 12, true));
-        button->setBackColour(kButtonBack);
+        button->setBackColor(kButtonBack);
         button->setCaptionColour(Qt::black);
         button->setVisible(i == 5);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -18,7 +18,7 @@ void PictureButton::setFacePicture(const QPixmap& picture)
     update();
 }
 
-void PictureButton::setBackColour(const QColor& colour)
+void PictureButton::setBackColor(const QColor& colour)
 {
     m_back = colour;
     update();

@@ -10,6 +10,7 @@
 #include "stage/BalloonPicture.h"
 #include "stage/MessageText.h"
 #include "state/GameState.h"
+#include "state/SettingsTable.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -21,14 +22,13 @@ constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
 constexpr gdi::COLORREF kTextColor = gdi::RGB(64, 64, 64);
 constexpr gdi::COLORREF kNextMarkColor = 0x00DA5E21; // red 33, green 94, blue 218
 constexpr int kBalloonTop = 364;
-constexpr int16_t kFastest = 3;
 
 QColor qColor(gdi::COLORREF c)
 {
     return QColor(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
 }
 
-void setColors(QWidget* widget, const QColor& background, const QColor& text)
+void setColours(QWidget* widget, const QColor& background, const QColor& text)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
@@ -43,7 +43,7 @@ QLabel* makeFrame(QWidget* form)
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(1);
     frame->setAutoFillBackground(true);
-    setColors(frame, Qt::white, Qt::black);
+    setColours(frame, Qt::white, Qt::black);
     frame->lower();
     return frame;
 }
@@ -53,7 +53,7 @@ QLabel* makeSpeakerName(QWidget* form)
     auto* name = new QLabel(form);
     name->setGeometry(8, 408, 169, 25);
     name->setAutoFillBackground(true);
-    setColors(name, Qt::white, Qt::black);
+    setColours(name, Qt::white, Qt::black);
     name->setFont(platform::designFont(platform::kPGothic, 14.25, true));
     name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Names come from the player and the scripts: "<b>" is a name, not markup.
@@ -77,7 +77,7 @@ platform::ClickLabel* makeNextMark(QWidget* form)
     next->setTextFormat(Qt::PlainText);
     next->setAutoFillBackground(false);
     next->setAttribute(Qt::WA_TranslucentBackground);
-    setColors(next, Qt::transparent, qColor(kNextMarkColor));
+    setColours(next, Qt::transparent, qColor(kNextMarkColor));
     next->move(580, 500);
     next->adjustSize();
     next->hide();
@@ -152,8 +152,8 @@ bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump)
         // Read for every character: the settings dialog, opened by a click
         // during a pump, may change it in the middle of a message.
         const int16_t speed = Module1::state.Message_speed;
-        if (speed < kFastest) {
-            platform::Sleep((speed + 1) * 50);
+        if (speed < settings::kFastestSpeed) {
+            platform::Sleep(settings::typingDelayMs(speed));
             if (!pump())
                 return false;
         }
@@ -161,7 +161,7 @@ bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump)
     }
     // Speeds above the fastest cannot be chosen; were one stored, it is
     // typed as the fastest rather than with no pump at all.
-    if (Module1::state.Message_speed >= kFastest)
+    if (Module1::state.Message_speed >= settings::kFastestSpeed)
         return pump();
     return true;
 }
