@@ -44,6 +44,16 @@ QRadioButton* makeOption(const QString& caption, QWidget* parent, QRect geometry
     return button;
 }
 
+// A frame without a border that makes the option buttons on it one group.
+QFrame* makeGroupFrame(QWidget* parent, QRect geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setGeometry(geometry);
+    frame->setFrameStyle(QFrame::NoFrame);
+    screens::setColours(frame, kOptionBack, kWhite);
+    return frame;
+}
+
 QLabel* makeCaption(const QString& text, QWidget* parent, QPoint at)
 {
     auto* label = new QLabel(text, parent);
@@ -146,10 +156,7 @@ void Form2::buildSpeedGroup()
 void Form2::buildModeGroup()
 {
     Label2 = makeCaption(QStringLiteral("表示モード"), this, {8, 56});
-    Frame2 = new QFrame(this);
-    Frame2->setGeometry(24, 80, 257, 17);
-    Frame2->setFrameStyle(QFrame::NoFrame);
-    screens::setColours(Frame2, kOptionBack, kWhite);
+    Frame2 = makeGroupFrame(this, QRect(24, 80, 257, 17));
     Option2[0] = makeOption(QStringLiteral("マニュアル"), Frame2, QRect(0, 0, 105, 17));
     Option2[1] = makeOption(QStringLiteral("オート"), Frame2, QRect(128, 0, 65, 17));
     Option2[settings::kMessageType.fallback]->setChecked(true);
@@ -180,10 +187,7 @@ void Form2::buildModeGroup()
 void Form2::buildSoundGroup()
 {
     Label3 = makeCaption(QStringLiteral("サウンド"), this, {8, 104});
-    Frame1 = new QFrame(this);
-    Frame1->setGeometry(32, 128, 241, 17);
-    Frame1->setFrameStyle(QFrame::NoFrame);
-    screens::setColours(Frame1, kOptionBack, kWhite);
+    Frame1 = makeGroupFrame(this, QRect(32, 128, 241, 17));
     Option3[0] = makeOption(QStringLiteral("ON"), Frame1, QRect(0, 0, 57, 17));
     Option3[1] = makeOption(QStringLiteral("OFF"), Frame1, QRect(128, 0, 57, 17));
     Option3[0]->setChecked(true);

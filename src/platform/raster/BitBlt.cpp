@@ -57,70 +57,63 @@ void SpanWriter::writeRow(T* d, const T* s, int n) const
 
 void SpanWriter::writeColorRow(uint32_t* d, const void* srcRow, int n)
 {
-    writeColor(d, srcRow, n);
+    writeInto<uint32_t>(d, srcRow, n);
 }
 
 void SpanWriter::write(int x, int y, int n, const void* srcRow)
 {
     if (m_dst.kind() == Bitmap::Kind::Color)
-        writeColor(colorRow(m_dst, y) + x, srcRow, n);
+        writeInto<uint32_t>(colorRow(m_dst, y) + x, srcRow, n);
     else
-        writeMono(monoRow(m_dst, y) + x, srcRow, n);
+        writeInto<uint8_t>(monoRow(m_dst, y) + x, srcRow, n);
 }
 
-void SpanWriter::writeColor(uint32_t* d, const void* srcRow, int n)
+template <typename T>
+void SpanWriter::writeInto(T* d, const void* srcRow, int n)
 {
+    if (srcRow && m_fastPath) {
+        m_fastPath(d, srcRow, n, m_colours);
+        return;
+    }
+    writeRow<T>(d, sourceAs<T>(srcRow, n), n);
+}
+
+template <typename T>
+const T* SpanWriter::sourceAs(const void* srcRow, int n)
+{
+    std::vector<T>& row = *[this] {
+        if constexpr (sizeof(T) == 4)
+            return &m_colorRow;
+        else
+            return &m_monoRow;
+    }();
     if (!srcRow) {
         // An operation without a source may still be a ternary one that
         // reads "source" bits; give it zeros.
-        m_colorRow.assign(size_t(n), 0);
-        writeRow<uint32_t>(d, m_colorRow.data(), n);
-        return;
+        row.assign(size_t(n), 0);
+        return row.data();
     }
-    if (m_fastPath) {
-        m_fastPath(d, srcRow, n, m_colours);
-        return;
-    }
-    if (m_srcKind == Bitmap::Kind::Color) {
-        writeRow<uint32_t>(d, static_cast<const uint32_t*>(srcRow), n);
-        return;
-    }
+    constexpr Bitmap::Kind kind = sizeof(T) == 4 ? Bitmap::Kind::Color : Bitmap::Kind::Mono;
+    if (m_srcKind == kind)
+        return static_cast<const T*>(srcRow);
+    row.resize(size_t(n));
+    T* converted = row.data();
     // Locals, not members: the compiler cannot tell that the stores do not
     // change them, and would reload them at every pixel.
-    const auto* s = static_cast<const uint8_t*>(srcRow);
-    const uint32_t one = m_monoToColor[1];
-    const uint32_t zero = m_monoToColor[0];
-    m_colorRow.resize(size_t(n));
-    uint32_t* converted = m_colorRow.data();
-    const uint32_t differ = one ^ zero;
-    for (int i = 0; i < n; ++i)
-        converted[i] = zero ^ (differ * uint32_t(s[i] & 1));
-    writeRow<uint32_t>(d, converted, n);
-}
-
-void SpanWriter::writeMono(uint8_t* d, const void* srcRow, int n)
-{
-    if (!srcRow) {
-        m_monoRow.assign(size_t(n), 0);
-        writeRow<uint8_t>(d, m_monoRow.data(), n);
-        return;
+    if constexpr (sizeof(T) == 4) {
+        const auto* s = static_cast<const uint8_t*>(srcRow);
+        const uint32_t zero = m_monoToColor[0];
+        const uint32_t differ = m_monoToColor[1] ^ zero;
+        for (int i = 0; i < n; ++i)
+            converted[i] = zero ^ (differ * uint32_t(s[i] & 1));
+    } else {
+        // Colour to monochrome: the source's background colour gives 1.
+        const auto* s = static_cast<const uint32_t*>(srcRow);
+        const uint32_t key = m_srcBkQ;
+        for (int i = 0; i < n; ++i)
+            converted[i] = uint8_t((s[i] & kColorBits) == key);
     }
-    if (m_fastPath) {
-        m_fastPath(d, srcRow, n, m_colours);
-        return;
-    }
-    if (m_srcKind == Bitmap::Kind::Mono) {
-        writeRow<uint8_t>(d, static_cast<const uint8_t*>(srcRow), n);
-        return;
-    }
-    // Colour to monochrome: the source's background colour gives 1.
-    const auto* s = static_cast<const uint32_t*>(srcRow);
-    const uint32_t key = m_srcBkQ;
-    m_monoRow.resize(size_t(n));
-    uint8_t* converted = m_monoRow.data();
-    for (int i = 0; i < n; ++i)
-        converted[i] = uint8_t((s[i] & kColorBits) == key);
-    writeRow<uint8_t>(d, converted, n);
+    return converted;
 }
 
 QRect clipTransfer(const Bitmap& dst, int64_t x, int64_t y, int64_t width, int64_t height, const Bitmap* src,

@@ -145,8 +145,12 @@ public:
 private:
     template <typename T>
     void writeRow(T* d, const T* s, int n) const;
-    void writeColor(uint32_t* d, const void* srcRow, int n);
-    void writeMono(uint8_t* d, const void* srcRow, int n);
+    template <typename T>
+    void writeInto(T* d, const void* srcRow, int n);
+    // The source row in the destination's pixels: as it is, converted, or
+    // zeros where the operation reads no source.
+    template <typename T>
+    const T* sourceAs(const void* srcRow, int n);
 
     Bitmap& m_dst;
     Bitmap::Kind m_srcKind = Bitmap::Kind::Color;
