@@ -30,72 +30,50 @@ namespace {
 // colours are copied into locals first: the compiler cannot tell that the
 // stores leave them alone, and would read them again at every pixel.
 
-// Monochrome AND onto colour (the first half of every masked draw): a 1
-// ANDs with `one`, a 0 with `zero`.
-ARNELIA_LOOP void andMonoIntoColour(void* dst, const void* src, int n, const RowColours& c)
+// How a kernel puts a pixel p onto the target's pixel d: colour pixels keep
+// their opaque alpha, monochrome ones their one bit.
+struct CopyPixel {
+    template <typename T>
+    T operator()(T, T p) const { return p; }
+};
+struct AndColour {
+    uint32_t operator()(uint32_t d, uint32_t p) const { return d & p; }
+};
+struct OrColour {
+    uint32_t operator()(uint32_t d, uint32_t p) const { return ((d | p) & kColorBits) | kOpaque; }
+};
+struct AndMono {
+    uint8_t operator()(uint8_t d, uint8_t p) const { return uint8_t(d & p & 1); }
+};
+struct OrMono {
+    uint8_t operator()(uint8_t d, uint8_t p) const { return uint8_t((d | p) & 1); }
+};
+struct AndNotMono {
+    uint8_t operator()(uint8_t d, uint8_t p) const { return uint8_t(d & ~p & 1); }
+};
+
+// Monochrome onto colour: a 1 gives `one`, a 0 `zero` (the first half of
+// every masked draw ANDs them in).
+template <typename Put>
+ARNELIA_LOOP void monoIntoColour(void* dst, const void* src, int n, const RowColours& c)
 {
     auto* __restrict d = static_cast<uint32_t*>(dst);
     const auto* __restrict s = static_cast<const uint8_t*>(src);
     const uint32_t zero = c.zero;
     const uint32_t differ = c.one ^ zero;
     for (int i = 0; i < n; ++i)
-        d[i] &= zero ^ (differ * uint32_t(s[i] & 1));
+        d[i] = Put{}(d[i], zero ^ (differ * uint32_t(s[i] & 1)));
 }
 
-// Monochrome copied onto colour: a 1 gives `one`, a 0 `zero`.
-ARNELIA_LOOP void copyMonoIntoColour(void* dst, const void* src, int n, const RowColours& c)
+// Pixels of one kind onto the same kind: colour for the paint step,
+// monochrome for the masks and patterns of the effects.
+template <typename T, typename Put>
+ARNELIA_LOOP void sameKind(void* dst, const void* src, int n, const RowColours&)
 {
-    auto* __restrict d = static_cast<uint32_t*>(dst);
-    const auto* __restrict s = static_cast<const uint8_t*>(src);
-    const uint32_t zero = c.zero;
-    const uint32_t differ = c.one ^ zero;
+    auto* __restrict d = static_cast<T*>(dst);
+    const auto* __restrict s = static_cast<const T*>(src);
     for (int i = 0; i < n; ++i)
-        d[i] = zero ^ (differ * uint32_t(s[i] & 1));
-}
-
-// Monochrome ORed onto colour.
-ARNELIA_LOOP void orMonoIntoColour(void* dst, const void* src, int n, const RowColours& c)
-{
-    auto* __restrict d = static_cast<uint32_t*>(dst);
-    const auto* __restrict s = static_cast<const uint8_t*>(src);
-    const uint32_t zero = c.zero;
-    const uint32_t differ = c.one ^ zero;
-    for (int i = 0; i < n; ++i)
-        d[i] = ((d[i] | (zero ^ (differ * uint32_t(s[i] & 1)))) & kColorBits) | kOpaque;
-}
-
-// Colour OR onto colour.
-ARNELIA_LOOP void orColour(void* dst, const void* src, int n, const RowColours&)
-{
-    auto* __restrict d = static_cast<uint32_t*>(dst);
-    const auto* __restrict s = static_cast<const uint32_t*>(src);
-    for (int i = 0; i < n; ++i)
-        d[i] = ((d[i] | s[i]) & kColorBits) | kOpaque;
-}
-
-// Monochrome onto monochrome, for the masks and patterns of the effects.
-ARNELIA_LOOP void andMono(void* dst, const void* src, int n, const RowColours&)
-{
-    auto* __restrict d = static_cast<uint8_t*>(dst);
-    const auto* __restrict s = static_cast<const uint8_t*>(src);
-    for (int i = 0; i < n; ++i)
-        d[i] = uint8_t(d[i] & s[i] & 1);
-}
-
-ARNELIA_LOOP void orMono(void* dst, const void* src, int n, const RowColours&)
-{
-    auto* __restrict d = static_cast<uint8_t*>(dst);
-    const auto* __restrict s = static_cast<const uint8_t*>(src);
-    for (int i = 0; i < n; ++i)
-        d[i] = uint8_t((d[i] | s[i]) & 1);
-}
-
-ARNELIA_LOOP void andNotMono(void* dst, const void* src, int n, const RowColours&)
-{
-    auto* __restrict d = static_cast<uint8_t*>(dst);
-    const auto* __restrict s = static_cast<const uint8_t*>(src);
-    for (int i = 0; i < n; ++i)
-        d[i] = uint8_t(d[i] & ~s[i] & 1);
+        d[i] = Put{}(d[i], s[i]);
 }
 
 // Colour to monochrome, every mask step: 1 where the pixel is the key,
@@ -131,14 +109,14 @@ std::array<FastPath, 15> table()
     using enum Format;
     return {{
         {SrcCopy, Colour, Colour, once(&copyPixels<4>)},
-        {SrcPaint, Colour, Colour, twice<&orColour>()},
-        {SrcAnd, Mono, Colour, twice<&andMonoIntoColour>()},
-        {SrcCopy, Mono, Colour, twice<&copyMonoIntoColour>()},
-        {SrcPaint, Mono, Colour, twice<&orMonoIntoColour>()},
+        {SrcPaint, Colour, Colour, twice<&sameKind<uint32_t, OrColour>>()},
+        {SrcAnd, Mono, Colour, twice<&monoIntoColour<AndColour>>()},
+        {SrcCopy, Mono, Colour, twice<&monoIntoColour<CopyPixel>>()},
+        {SrcPaint, Mono, Colour, twice<&monoIntoColour<OrColour>>()},
         {SrcCopy, Mono, Mono, once(&copyPixels<1>)},
-        {SrcAnd, Mono, Mono, twice<&andMono>()},
-        {SrcPaint, Mono, Mono, twice<&orMono>()},
-        {DstAndNotSrc, Mono, Mono, twice<&andNotMono>()},
+        {SrcAnd, Mono, Mono, twice<&sameKind<uint8_t, AndMono>>()},
+        {SrcPaint, Mono, Mono, twice<&sameKind<uint8_t, OrMono>>()},
+        {DstAndNotSrc, Mono, Mono, twice<&sameKind<uint8_t, AndNotMono>>()},
         {SrcCopy, Colour, Mono, twice<&matchKey<0>>()},
         {NotSrcCopy, Colour, Mono, twice<&matchKey<1>>()},
         {SrcCopy, Rows24, Colour, kRows24ToColour},
