@@ -5,6 +5,7 @@
 #include "screens/ScreenSupport.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
+#include "state/SettingsTable.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -64,18 +65,13 @@ void Form3::Command2_Click()
     if (QInputMethod* inputMethod = QGuiApplication::inputMethod())
         inputMethod->commit();
 
-    const bool firstHero = Text1Tag == QLatin1String("1");
+    const settings::TextKey& row = Text1Tag == QLatin1String("1") ? settings::kCharaNm : settings::kCharaNm2;
     QString name = Text1->text();
     if (isBlankName(name))
-        name = QString::fromUtf16(firstHero ? Module1::kDefaultHero : Module1::kDefaultHeroine);
+        name = QString::fromUtf16(row.fallback);
 
-    if (firstHero) {
-        Module1::state.Chara_nm = name;
-        SettingsStore::WriteValue(QStringLiteral("Chara_nm"), name);
-    } else {
-        Module1::state.Chara_nm2 = name;
-        SettingsStore::WriteValue(QStringLiteral("Chara_nm2"), name);
-    }
+    Module1::state.*row.member = name;
+    SettingsStore::WriteValue(QString::fromLatin1(row.key), name);
     accept();
 }
 
