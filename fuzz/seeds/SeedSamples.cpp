@@ -1,8 +1,8 @@
 #include "SeedSamples.h"
 
 #include "effects/DrawEffect.h"
-#include "platform/picture_fixture.h"
 #include "platform/raster/RasterOps.h"
+#include "support/PictureFiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -50,7 +50,7 @@ QImage figureImage()
     return image;
 }
 
-IndexedPicture indexedFigure()
+support::IndexedPicture indexedFigure()
 {
     return {{{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}},
             {kKey, qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 128, 0)}};
@@ -69,10 +69,10 @@ QList<QByteArray> pictureFiles()
         encoded(figure, "jpeg"),
         encoded(withAlpha, "ico"),
         encoded(QImage(1, 1, QImage::Format_RGB32), "bmp"),
-        bmpRle8(indexedFigure()),
+        support::bmpRle8(indexedFigure()),
         bmp4Bit(indexedFigure()),
-        gif(indexedFigure()),
-        ico4Bit(indexedFigure(), {{true, true, true, true}, {true, false, false, true}, {true, false, false, true}}),
+        support::gif(indexedFigure()),
+        support::ico4Bit(indexedFigure(), {{true, true, true, true}, {true, false, false, true}, {true, false, false, true}}),
     };
 }
 
