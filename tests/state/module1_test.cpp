@@ -10,15 +10,22 @@ namespace {
 using Module1Test = SettingsFixture;
 using Module1::state;
 
-TEST_F(Module1Test, AFirstRunReadsTheDefaults)
+// The names and options of a new game, written out here rather than taken
+// from the settings table, so that a changed default shows as a failure.
+void expectNewGameNamesAndOptions()
 {
-    Module1::LoadSettings();
     EXPECT_EQ(state.Chara_nm, QStringLiteral("ロウェン"));
     EXPECT_EQ(state.Chara_nm2, QStringLiteral("リッカ"));
     EXPECT_EQ(state.Message_speed, 1);
     EXPECT_EQ(state.Message_type, 0);
     EXPECT_EQ(state.Message_timer, 3);
     EXPECT_EQ(state.Sound_use, 1);
+}
+
+TEST_F(Module1Test, AFirstRunReadsTheDefaults)
+{
+    Module1::LoadSettings();
+    expectNewGameNamesAndOptions();
     EXPECT_EQ(Module1::ReadProgress(), 0);
 }
 
@@ -33,12 +40,7 @@ TEST_F(Module1Test, ResetNewGameLeavesTheRosterAndTheStoreAlone)
     Module1::ResetNewGame();
     EXPECT_EQ(state.Replay_mode, 0);
     EXPECT_EQ(state.Chapter_no, 0);
-    EXPECT_EQ(state.Chara_nm, QStringLiteral("ロウェン"));
-    EXPECT_EQ(state.Chara_nm2, QStringLiteral("リッカ"));
-    EXPECT_EQ(state.Message_speed, 1);
-    EXPECT_EQ(state.Message_type, 0);
-    EXPECT_EQ(state.Message_timer, 3);
-    EXPECT_EQ(state.Sound_use, 1);
+    expectNewGameNamesAndOptions();
     EXPECT_EQ(state.Roster[4], 120);
     EXPECT_EQ(state.Roster_top, 4);
     EXPECT_EQ(stored(QStringLiteral("Message_speed")), QStringLiteral("2"));
