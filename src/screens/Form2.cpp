@@ -6,7 +6,6 @@
 #include "screens/ArrowScrollBar.h"
 #include "screens/Artwork.h"
 #include "screens/PictureButton.h"
-#include "diagnostics/Diagnostic.h"
 #include "screens/ScreenSupport.h"
 #include "state/GameState.h"
 #include "state/Int16.h"
@@ -64,8 +63,6 @@ QLabel* makeCaption(const QString& text, QWidget* parent, QPoint at)
     return label;
 }
 
-void warn(const QString& what) { diag::report({diag::Kind::SettingValue, what}); }
-
 // A group holds one button for each value of its key, the first for the
 // lowest (which is 0).
 template <size_t N>
@@ -83,8 +80,8 @@ int buttonIndex(const settings::NumberKey& row, int16_t value)
 {
     if (row.holds(value))
         return value;
-    warn(QStringLiteral("settings dialog: %1 %2 has no button; showing %3")
-             .arg(QString::fromLatin1(row.key), QString::number(value), QString::number(row.fallback)));
+    Module1::warnSetting(QStringLiteral("settings dialog: %1 %2 has no button; showing %3")
+                             .arg(QString::fromLatin1(row.key), QString::number(value), QString::number(row.fallback)));
     return row.fallback;
 }
 
@@ -237,9 +234,10 @@ void Form2::Load()
     const settings::NumberKey& row = settings::kMessageTimer;
     const int16_t timer = std::clamp<int16_t>(state.Message_timer, row.lowest, row.highest);
     if (timer != state.Message_timer)
-        warn(QStringLiteral("settings dialog: %1 %2 lies outside %3 to %4; showing %5")
-                 .arg(QString::fromLatin1(row.key), QString::number(state.Message_timer), QString::number(row.lowest),
-                      QString::number(row.highest), QString::number(timer)));
+        Module1::warnSetting(QStringLiteral("settings dialog: %1 %2 lies outside %3 to %4; showing %5")
+                                 .arg(QString::fromLatin1(row.key), QString::number(state.Message_timer),
+                                      QString::number(row.lowest), QString::number(row.highest),
+                                      QString::number(timer)));
     lbl_Interval->setText(QString::number(timer));
     VScroll1->setValue(timer);
 

@@ -9,29 +9,29 @@ namespace {
 
 QString keyOf(const char* key) { return QString::fromLatin1(key); }
 
-void warn(const QString& what) { diag::report(diag::Diagnostic{diag::Kind::SettingValue, what}); }
-
 // A text that is not a 16-bit number, or lies outside what the program itself
 // writes, gives the key's default: a hand-edited file must not leave the game
 // with, say, a speed it has no setting for.
 int16_t fallBack(const settings::NumberKey& row, const QString& text)
 {
-    warn(QStringLiteral("stored %1 \"%2\" is not a number from %3 to %4; using %5")
-             .arg(keyOf(row.key), text, QString::number(row.lowest), QString::number(row.highest),
-                  QString::number(row.fallback)));
+    warnSetting(QStringLiteral("stored %1 \"%2\" is not a number from %3 to %4; using %5")
+                    .arg(keyOf(row.key), text, QString::number(row.lowest), QString::number(row.highest),
+                         QString::number(row.fallback)));
     return row.fallback;
 }
 
 int16_t nearestBound(const settings::NumberKey& row, int16_t value)
 {
     const int16_t bound = value < row.lowest ? row.lowest : row.highest;
-    warn(QStringLiteral("stored %1 %2 lies outside %3 to %4; using %5")
-             .arg(keyOf(row.key), QString::number(value), QString::number(row.lowest),
-                  QString::number(row.highest), QString::number(bound)));
+    warnSetting(QStringLiteral("stored %1 %2 lies outside %3 to %4; using %5")
+                    .arg(keyOf(row.key), QString::number(value), QString::number(row.lowest),
+                         QString::number(row.highest), QString::number(bound)));
     return bound;
 }
 
 } // namespace
+
+void warnSetting(const QString& what) { diag::report(diag::Diagnostic{diag::Kind::SettingValue, what}); }
 
 int16_t readNumber(const settings::NumberKey& row)
 {
@@ -43,8 +43,8 @@ int16_t readNumber(const settings::NumberKey& row)
         return fallBack(row, text);
     if (value)
         return nearestBound(row, *value);
-    warn(QStringLiteral("stored %1 \"%2\" is not a number; using %3")
-             .arg(keyOf(row.key), text, QString::number(row.fallback)));
+    warnSetting(QStringLiteral("stored %1 \"%2\" is not a number; using %3")
+                    .arg(keyOf(row.key), text, QString::number(row.fallback)));
     return row.fallback;
 }
 

@@ -76,5 +76,8 @@ namespace Module1 {
 int16_t readNumber(const settings::NumberKey& row);
 // Writes the number as its plain decimal text.
 void writeNumber(const settings::NumberKey& row, int16_t value);
+// Reports a setting's value that is not one the game writes, wherever it was
+// met (the store, or a window that shows the value).
+void warnSetting(const QString& what);
 
 } // namespace Module1
