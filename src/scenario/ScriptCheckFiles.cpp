@@ -2,7 +2,7 @@
 
 #include "platform/DataPath.h"
 #include "platform/Picture.h"
-#include "platform/Sound.h"
+#include "decode/SoundDecode.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -73,9 +73,10 @@ FileVerdict checkSound(const QString& name)
                 false, QStringLiteral("is missing; snd/%1 exists, without the blanks around the name").arg(trimmed)};
         return {false, QStringLiteral("is missing (the default sound plays instead)")};
     }
-    QString why;
-    if (!platform::canDecodeWave(path, &why))
-        return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)").arg(why)};
+    const diag::Checked<decode::SoundVerdict> verdict = decode::checkSound(path);
+    if (!verdict.value.plays)
+        return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)")
+                           .arg(verdict.problems.empty() ? QString() : verdict.problems.front().what)};
     return {};
 }
 

@@ -1,0 +1,224 @@
+// The game against a real PulseAudio server on a null sink, started and
+// stopped by the test in a folder of its own: sound is lost when the server
+// goes, comes back when it returns, each said once, and the game's stream
+// leaves the server while nothing plays.
+#include "diagnostics/Diagnostic.h"
+#include "platform/DataPath.h"
+#include "platform/Sound.h"
+#include "platform/raster/Cp932.h"
+#include "sound_fixture.h"
+#include "wave_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+// A PulseAudio server with one null sink, answering on a socket in `dir`.
+class PulseServer {
+public:
+    explicit PulseServer(const QString& dir) : m_dir(dir) {}
+    ~PulseServer() { stop(); }
+
+    QString address() const { return QStringLiteral("unix:") + m_dir + QStringLiteral("/native"); }
+
+    bool start()
+    {
+        QDir().mkpath(m_dir + QStringLiteral("/runtime"));
+        QDir().mkpath(m_dir + QStringLiteral("/home"));
+        m_process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("HOME"), m_dir + QStringLiteral("/home"));
+        m_process->setProcessEnvironment(env);
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process->setStandardOutputFile(QProcess::nullDevice());
+        m_process->start(QStringLiteral("pulseaudio"),
+                         {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                          QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"),
+                          QStringLiteral("--log-level=error"), QStringLiteral("-L"),
+                          QStringLiteral("module-null-sink sink_name=test"), QStringLiteral("-L"),
+                          QStringLiteral("module-native-protocol-unix socket=%1/native auth-anonymous=1").arg(m_dir)});
+        if (!m_process->waitForStarted(5000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            if (pactl({QStringLiteral("info")}).has_value())
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        if (!m_process)
+            return;
+        m_process->terminate();
+        if (!m_process->waitForFinished(5000))
+            m_process->kill();
+        m_process->waitForFinished(2000);
+        m_process.reset();
+    }
+
+    // The streams playing into the server now.
+    int streams()
+    {
+        const auto out = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        return out ? int(QString::fromLocal8Bit(*out).split(u'\n', Qt::SkipEmptyParts).size()) : -1;
+    }
+
+private:
+    std::optional<QByteArray> pactl(const QStringList& arguments)
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), address());
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("pactl"), arguments);
+        if (!tool.waitForFinished(5000) || tool.exitCode() != 0)
+            return std::nullopt;
+        return tool.readAllStandardOutput();
+    }
+
+    QString m_dir;
+    std::unique_ptr<QProcess> m_process;
+};
+
+class SoundServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"pulseaudio", "pactl"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed (it is in tools/debian-packages.txt)";
+        }
+        shutdownSound();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("game/snd"))));
+        setProgramFolder(m_dir.filePath(QStringLiteral("game")));
+        ASSERT_TRUE(writeWave(m_dir.filePath(QStringLiteral("game/snd/short.wav")),
+                              WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.2}));
+        ASSERT_TRUE(writeWave(m_dir.filePath(QStringLiteral("game/snd/long.wav")),
+                              WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.6}));
+        m_server = std::make_unique<PulseServer>(m_dir.filePath(QStringLiteral("server")));
+        ASSERT_TRUE(m_server->start());
+        m_driver = std::make_unique<EnvGuard>("SDL_AUDIODRIVER", "pulseaudio");
+        m_address = std::make_unique<EnvGuard>("PULSE_SERVER", m_server->address().toLocal8Bit());
+        // A client must not start a server of its own when ours is down.
+        QFile config(m_dir.filePath(QStringLiteral("client.conf")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("autospawn = no\n");
+        config.close();
+        m_config = std::make_unique<EnvGuard>("PULSE_CLIENTCONFIG", QFile::encodeName(config.fileName()));
+        m_usualRest = soundRestDelayMs();
+    }
+    void TearDown() override
+    {
+        shutdownSound();
+        setSoundRestDelayMs(m_usualRest);
+        m_server.reset();
+        setProgramFolder({});
+    }
+
+    bool play(const char* name, unsigned flags)
+    {
+        const QString path = programFolder() + QStringLiteral("\\snd\\") + QLatin1String(name);
+        return sndPlaySoundA(encodeCp932(path), flags);
+    }
+    // Lets the game's timers run, as its event loop would, until `done`.
+    template <typename Done>
+    static bool runEventsUntil(Done done, int mostMs = 3000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < mostMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<PulseServer> m_server;
+    std::unique_ptr<EnvGuard> m_driver, m_address, m_config;
+    int m_usualRest = 0;
+};
+
+TEST_F(SoundServer, SoundComesBackWhenTheServerDoes)
+{
+    diag::Collector said;
+    EXPECT_TRUE(play("long.wav", SND_ASYNC));
+    EXPECT_EQ(m_server->streams(), 1);
+    EXPECT_TRUE(runEventsUntil([] { return !soundPlaying(); }));
+    EXPECT_EQ(said.count(diag::Kind::SoundDevice), 0);
+
+    shutdownSound(); // as after the device has rested
+    m_server->stop();
+    for (int i = 0; i < 2; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(play("short.wav", SND_SYNC));
+        EXPECT_GE(clock.elapsed(), 150) << "a silent sound keeps its time";
+    }
+    ASSERT_EQ(said.count(diag::Kind::SoundDevice), 1) << "sound lost is said once";
+    EXPECT_TRUE(said.problems().back().what.startsWith(QStringLiteral("no sound device could be opened")));
+
+    ASSERT_TRUE(m_server->start());
+    EXPECT_TRUE(play("long.wav", SND_ASYNC));
+    EXPECT_EQ(m_server->streams(), 1);
+    ASSERT_EQ(said.count(diag::Kind::SoundDevice), 2) << "sound back is said once";
+    EXPECT_EQ(said.problems().back().what, QStringLiteral("the sound device is open again; sounds play aloud"));
+}
+
+TEST_F(SoundServer, AServerLostMidSoundIsTriedAgainAtTheNextSound)
+{
+    diag::Collector said;
+    EXPECT_TRUE(play("long.wav", SND_ASYNC));
+    EXPECT_EQ(m_server->streams(), 1);
+    m_server->stop();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(play("short.wav", SND_SYNC));
+    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_LT(clock.elapsed(), 2500) << "a stream that died must not hold the game";
+    EXPECT_EQ(said.count(diag::Kind::SoundDevice), 1);
+
+    ASSERT_TRUE(m_server->start());
+    EXPECT_TRUE(play("short.wav", SND_SYNC));
+    EXPECT_EQ(said.count(diag::Kind::SoundDevice), 2);
+}
+
+// While the player reads, the game keeps no stream on the server: the
+// server and the game both sleep.
+TEST_F(SoundServer, TheStreamLeavesTheServerWhileNothingPlays)
+{
+    setSoundRestDelayMs(100);
+    EXPECT_TRUE(play("short.wav", SND_ASYNC));
+    EXPECT_EQ(m_server->streams(), 1);
+    EXPECT_TRUE(runEventsUntil([] { return !soundDeviceOpen(); }));
+    EXPECT_EQ(m_server->streams(), 0);
+
+    // The first sound after a rest starts as soon as the device is open.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(play("short.wav", SND_ASYNC));
+    const qint64 reopenMs = clock.elapsed();
+    RecordProperty("reopen_ms", int(reopenMs));
+    std::printf("opening the device again and starting the sound took %lld ms\n", static_cast<long long>(reopenMs));
+    EXPECT_EQ(m_server->streams(), 1);
+}
+
+} // namespace
