@@ -25,6 +25,14 @@
 
 using namespace platform;
 
+// libpulse keeps a few hundred bytes of each connection whose server was
+// killed under it; that is the library's, not the game's, and the leak
+// checker of sanitized builds is told so.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse.so\n";
+}
+
 namespace {
 
 // A PulseAudio server with one null sink, answering on a socket in `dir`.
