@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -88,6 +89,21 @@ public:
     {
         const auto out = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
         return out ? int(QString::fromLocal8Bit(*out).split(u'\n', Qt::SkipEmptyParts).size()) : -1;
+    }
+
+    // Records what the sink plays, as 16-bit mono samples on its output.
+    std::unique_ptr<QProcess> record()
+    {
+        auto parec = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), address());
+        parec->setProcessEnvironment(env);
+        parec->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        parec->start(QStringLiteral("parec"),
+                     {QStringLiteral("-d"), QStringLiteral("test.monitor"), QStringLiteral("--raw"),
+                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
+                      QStringLiteral("--latency-msec=5")});
+        return parec->waitForStarted(5000) ? std::move(parec) : nullptr;
     }
 
 private:
@@ -219,14 +235,39 @@ TEST_F(SoundServer, TheStreamLeavesTheServerWhileNothingPlays)
     EXPECT_TRUE(runEventsUntil([] { return !soundDeviceOpen(); }));
     EXPECT_EQ(m_server->streams(), 0);
 
-    // The first sound after a rest starts as soon as the device is open.
+    // The first sound after a rest: how long from the call until the
+    // server's sink plays it (no speed is asserted here; the figure is
+    // recorded for the benchmarks' notes).
+    const std::unique_ptr<QProcess> recorder = m_server->record();
+    ASSERT_TRUE(recorder);
+    // parec takes a while to connect; the sink's silence tells it has.
+    QElapsedTimer waited;
+    waited.start();
+    while (recorder->bytesAvailable() == 0 && waited.elapsed() < 5000)
+        recorder->waitForReadyRead(20);
+    recorder->readAllStandardOutput();
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(play("short.wav", SND_ASYNC));
-    const qint64 reopenMs = clock.elapsed();
-    RecordProperty("reopen_ms", int(reopenMs));
-    std::printf("opening the device again and starting the sound took %lld ms\n", static_cast<long long>(reopenMs));
+    const qint64 callMs = clock.elapsed();
     EXPECT_EQ(m_server->streams(), 1);
+    qint64 heardMs = -1;
+    while (heardMs < 0 && clock.elapsed() < 2000) {
+        recorder->waitForReadyRead(20);
+        const QByteArray chunk = recorder->readAllStandardOutput();
+        const auto* samples = reinterpret_cast<const int16_t*>(chunk.constData());
+        for (qsizetype i = 0; i < chunk.size() / 2 && heardMs < 0; ++i) {
+            if (std::abs(int(samples[i])) > 1000)
+                heardMs = clock.elapsed();
+        }
+    }
+    recorder->kill();
+    recorder->waitForFinished(2000);
+    EXPECT_GE(heardMs, 0) << "the sound never reached the sink";
+    RecordProperty("first_sound_after_rest_call_ms", int(callMs));
+    RecordProperty("first_sound_after_rest_heard_ms", int(heardMs));
+    std::printf("first sound after a rest: the call took %lld ms, the sink played it after %lld ms\n",
+                static_cast<long long>(callMs), static_cast<long long>(heardMs));
 }
 
 } // namespace
