@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QCoreApplication>
@@ -236,4 +238,21 @@ TEST_F(SoundTest, WithoutADeviceTheSilentDriverKeepsTheTiming)
     EXPECT_TRUE(played);
     EXPECT_GE(ms, 320);
     EXPECT_NE(warning.find("no sound device"), std::string::npos) << warning;
+}
+
+// The sound libraries come with the sound module at the first sound: the
+// game itself must not need them at start.
+TEST(SoundLibraries, TheGameStartsWithoutThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty())
+        GTEST_SKIP() << "readelf is not installed (it comes with g++)";
+    const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/arnelia");
+    ASSERT_TRUE(QFile::exists(game)) << "the game is built beside the tests";
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), game});
+    ASSERT_TRUE(readelf.waitForFinished(20000));
+    const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Core"))) << needed.toStdString();
+    for (const char* library : {"SDL", "sndfile", "pulse", "FLAC", "vorbis", "mpg123"})
+        EXPECT_FALSE(needed.contains(QLatin1String(library), Qt::CaseInsensitive)) << library;
 }
