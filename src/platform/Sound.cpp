@@ -2,7 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/DataPath.h"
-#include "platform/SoundOutput.h"
+#include "sounddevice/SoundOutput.h"
 #include "platform/raster/Cp932.h"
 
 #include <QCoreApplication>
@@ -71,21 +71,30 @@ QStringList moduleCandidates()
             here + QStringLiteral("/" ARNELIA_SOUND_MODULE_FROM_BINDIR "/") + QLatin1String(kModuleFile)};
 }
 
-std::unique_ptr<SoundOutput> loadOutput(QString* why)
+QString findModule()
 {
     for (const QString& candidate : moduleCandidates()) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        // Never unloaded: SDL leaves threads and handlers behind in the
-        // process, and the module is small once loaded.
-        QLibrary library(candidate);
-        const auto create = reinterpret_cast<CreateSoundOutput>(library.resolve(kCreateSoundOutputName));
-        if (create)
-            return std::unique_ptr<SoundOutput>(create());
-        *why = library.errorString();
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return {};
+}
+
+std::unique_ptr<sounddevice::SoundOutput> loadOutput(QString* why)
+{
+    const QString file = findModule();
+    if (file.isEmpty()) {
+        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
         return nullptr;
     }
-    *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
+    // Never unloaded: SDL leaves threads and handlers behind in the
+    // process, and the module is small once loaded.
+    QLibrary library(file);
+    const auto create =
+        reinterpret_cast<sounddevice::CreateSoundOutput>(library.resolve(sounddevice::kCreateSoundOutputName));
+    if (create)
+        return std::unique_ptr<sounddevice::SoundOutput>(create());
+    *why = library.errorString();
     return nullptr;
 }
 
@@ -127,8 +136,9 @@ private:
     void waitUntilEnded(int64_t soundMs);
     void scheduleRest();
     void rest();
+    void warnLost();
 
-    std::unique_ptr<SoundOutput> m_output;
+    std::unique_ptr<sounddevice::SoundOutput> m_output;
     bool m_moduleMissing = false;
     bool m_soundLost = false; // warned that sound is lost, not yet that it is back
     // The last sound, kept until the device rests in case it plays again.
@@ -163,6 +173,14 @@ bool SoundPlayer::ensureOutput()
     return false;
 }
 
+void SoundPlayer::warnLost()
+{
+    if (!m_soundLost)
+        warn(diag::Kind::SoundDevice,
+             QStringLiteral("the sound device went away; sounds play silently until it can be opened again"));
+    m_soundLost = true;
+}
+
 // Opens the device, or opens it again when it went away; warns once when
 // sound is lost and once when it comes back.
 bool SoundPlayer::ensureDevice()
@@ -173,10 +191,7 @@ bool SoundPlayer::ensureDevice()
         return true;
     if (m_output->isOpen()) {
         m_output->close();
-        if (!m_soundLost)
-            warn(diag::Kind::SoundDevice,
-                 QStringLiteral("the sound device went away; sounds play silently until it can be opened again"));
-        m_soundLost = true;
+        warnLost();
     }
     QString why;
     if (m_output->open(&why)) {
@@ -284,6 +299,10 @@ void SoundPlayer::rest()
         scheduleRest();
         return;
     }
+    // A server that went away while the last sound played is said now, not
+    // at the next sound, so that its return is said too.
+    if (m_output && m_output->isOpen() && m_output->lost())
+        warnLost();
     if (m_output)
         m_output->close();
     m_recent.reset();
@@ -329,6 +348,11 @@ int soundRestDelayMs()
 void setSoundRestDelayMs(int ms)
 {
     player().setRestDelayMs(ms);
+}
+
+QString soundModuleFile()
+{
+    return findModule();
 }
 
 void shutdownSound()

@@ -31,6 +31,10 @@ bool soundDeviceOpen();
 int soundRestDelayMs();
 void setSoundRestDelayMs(int ms);
 
+// The sound module the first sound loads: its path beside the program or
+// where it is installed, or empty when there is none. Looks, loads nothing.
+QString soundModuleFile();
+
 // Stops any sound and closes the device (at program end and in tests).
 void shutdownSound();
 

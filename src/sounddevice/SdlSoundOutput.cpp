@@ -4,7 +4,7 @@
 // converted for the device as they are played, so a sound costs its decoded
 // size and no more.
 
-#include "platform/SoundOutput.h"
+#include "sounddevice/SoundOutput.h"
 
 #include <SDL.h>
 
@@ -25,7 +25,7 @@ struct StreamDeleter {
 };
 using StreamPtr = std::unique_ptr<SDL_AudioStream, StreamDeleter>;
 
-class SdlSoundOutput final : public platform::SoundOutput {
+class SdlSoundOutput final : public sounddevice::SoundOutput {
 public:
     ~SdlSoundOutput() override { close(); }
 
@@ -166,7 +166,7 @@ void SdlSoundOutput::fill(Uint8* out, int length)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) platform::SoundOutput* arneliaCreateSoundOutput()
+extern "C" __attribute__((visibility("default"))) sounddevice::SoundOutput* arneliaCreateSoundOutput()
 {
     return new SdlSoundOutput;
 }

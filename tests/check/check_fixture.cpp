@@ -1,23 +1,13 @@
 #include "check_fixture.h"
 
 #include "platform/raster/Cp932.h"
+#include "support/PictureFiles.h"
+#include "support/WaveFiles.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-
-namespace {
-
-void putLe(QByteArray& out, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
-}
-
-} // namespace
 
 StoryFolder::StoryFolder()
 {
@@ -76,39 +66,19 @@ void StoryFolder::renameEntry(const QString& relative, const QString& newName)
 
 QByteArray bmpPicture(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(qRgb(10, 200, 30));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
+    return support::encodePicture(support::solidImage(size, qRgb(10, 200, 30)), "BMP");
 }
 
 QByteArray waveFile(int formatTag, int channels, int bits, int dataBytes)
 {
-    constexpr uint32_t kRate = 8000;
-    const uint32_t frameBytes = uint32_t(channels * bits / 8);
     const QByteArray samples(dataBytes, formatTag == 1 && bits == 8 ? '\x80' : '\0');
-    QByteArray wave("RIFF");
-    putLe(wave, uint32_t(36 + samples.size()), 4);
-    wave += "WAVEfmt ";
-    putLe(wave, 16, 4);
-    putLe(wave, uint32_t(formatTag), 2);
-    putLe(wave, uint32_t(channels), 2);
-    putLe(wave, kRate, 4);
-    putLe(wave, kRate * frameBytes, 4);
-    putLe(wave, frameBytes, 2);
-    putLe(wave, uint32_t(bits), 2);
-    wave += "data";
-    putLe(wave, uint32_t(samples.size()), 4);
-    return wave + samples;
+    return support::waveFile({formatTag, channels, 8000, bits}, samples);
 }
 
-QStringList reportLines(const scenario::CheckReport& report)
+QStringList reportLines(const check::CheckReport& report)
 {
     QStringList lines;
-    for (const scenario::Finding& finding : report.findings)
+    for (const check::Finding& finding : report.findings)
         lines << finding.toString();
     return lines;
 }

@@ -48,7 +48,7 @@ TEST_F(ScriptEdges, EmptyChapterWarnsAndTheNextChapterOpens)
     advance(1000);
     EXPECT_EQ(form->lbl_Chapter->text(), QStringLiteral("Chapter 2"));
     EXPECT_FALSE(form->messageWindow().lbl_Next->isHidden());
-    EXPECT_EQ(m_boxes, 0);
+    EXPECT_TRUE(m_boxes.isEmpty());
 }
 
 TEST_F(ScriptEdges, MegabyteLineIsReadWhole)

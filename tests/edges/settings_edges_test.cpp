@@ -20,13 +20,13 @@ class SettingsEdges : public EdgesTest {
 protected:
     void writeSettings(const QByteArray& bytes)
     {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile()).path()));
         QFile file(settingsFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
         SettingsStore::setFilePath(settingsFile());
     }
-    QString settingsFile() const { return m_dir.filePath(QStringLiteral("config/arnelia.ini")); }
 };
 
 // A list of four thousand million variants, as the fuzzer found (it found

@@ -1,20 +1,14 @@
 #include "faults_fixture.h"
 
 #include "platform/ClickLabel.h"
-#include "platform/DataPath.h"
 #include "platform/PictureSurface.h"
-#include "platform/Sound.h"
 #include "platform/Timer.h"
-#include "platform/raster/Cp932.h"
 #include "scenario/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
+#include "support/PictureFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,9 +18,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSettings>
 #include <QWidget>
 #include <QWindow>
@@ -167,25 +159,6 @@ bool ShowCounter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool leaveWindow(QWidget* window)
-{
-    if (auto* game = qobject_cast<Form1*>(window))
-        return game->close();
-    if (auto* settings = qobject_cast<Form2*>(window))
-        settings->Command1->click();
-    else if (auto* name = qobject_cast<Form3*>(window))
-        name->Command2->click();
-    else if (auto* chapters = qobject_cast<Form4*>(window))
-        chapters->Command1[5]->click();
-    else if (auto* profiles = qobject_cast<Form5*>(window))
-        profiles->Command1->click();
-    else if (auto* box = qobject_cast<QMessageBox*>(window))
-        box->buttons().value(0)->click();
-    else
-        return false;
-    return true;
-}
-
 std::string describe(const Stored& stored)
 {
     QStringList pairs;
@@ -251,10 +224,8 @@ std::string describeChange(const WindowLook& before, const WindowLook& after)
 
 void FaultsTest::SetUp()
 {
-    ASSERT_TRUE(m_folder.isValid());
-    for (const char* sub : {"dat", "img", "snd"})
-        QDir(m_folder.path()).mkpath(QString::fromLatin1(sub));
-    platform::setProgramFolder(m_folder.path());
+    m_folder = std::make_unique<support::ProgramFolder>();
+    ASSERT_TRUE(m_folder->isValid());
     m_clock = std::make_unique<ManualClock>();
     freshSettings();
 }
@@ -263,29 +234,20 @@ void FaultsTest::TearDown()
 {
     EXPECT_EQ(strayWindows(), "") << "windows left after the test";
     m_clock.reset();
-    SettingsStore::setFilePath({});
-    m_settingsFolder.reset();
-    platform::shutdownSound();
-    platform::setProgramFolder({});
+    m_settings.reset();
+    m_folder.reset();
 }
 
-// The store saves every write at once with fdatasync; the hundreds of games
-// these tests play would spend most of their time waiting for the disk, so
-// the settings folder lies in memory where the system has such a folder.
 void FaultsTest::freshSettings()
 {
-    const QFileInfo memory(QStringLiteral("/dev/shm"));
-    const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
-    m_settingsFolder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/arnelia-faults-XXXXXX"));
-    ASSERT_TRUE(m_settingsFolder->isValid());
-    m_settingsFile = m_settingsFolder->filePath(QStringLiteral("arnelia/arnelia.ini"));
-    SettingsStore::setFilePath(m_settingsFile);
-    Module1::state = GameState{};
+    m_settings.reset();
+    m_settings = std::make_unique<support::TempSettings>();
+    ASSERT_TRUE(m_settings->isValid());
 }
 
 Stored FaultsTest::stored() const
 {
-    QSettings file(m_settingsFile, QSettings::IniFormat);
+    QSettings file(m_settings->file(), QSettings::IniFormat);
     file.beginGroup(QStringLiteral("setting"));
     Stored result;
     for (const QString& key : file.childKeys())
@@ -295,7 +257,7 @@ Stored FaultsTest::stored() const
 
 std::string FaultsTest::settingsLeftovers() const
 {
-    const QFileInfo settings(m_settingsFile);
+    const QFileInfo settings(m_settings->file());
     QStringList others = settings.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
     others.removeAll(settings.fileName());
     return others.join(QStringLiteral(", ")).toStdString();
@@ -303,17 +265,12 @@ std::string FaultsTest::settingsLeftovers() const
 
 void FaultsTest::writeChapter(int chapter, const QStringList& lines)
 {
-    QFile file(m_folder.filePath(QStringLiteral("dat/f%1").arg(chapter, 2, 10, QLatin1Char('0'))));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const QString& line : lines)
-        file.write(platform::encodeCp932(line) + "\r\n");
+    m_folder->writeChapter(chapter, lines);
 }
 
 void FaultsTest::writePicture(const QString& name, QSize size, QRgb colour)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    ASSERT_TRUE(image.save(m_folder.filePath(QStringLiteral("img/") + name), "BMP")) << name.toStdString();
+    m_folder->writePicture(name, support::solidImage(size, colour));
 }
 
 void FaultsTest::writeStory(const QMap<int, QStringList>& chapters)

@@ -6,7 +6,10 @@
 // k-th one. Plus a program folder with tiny CP932 chapters and pictures, a
 // settings file of its own and a manual clock.
 
+#include "support/DialogAnswerer.h"
 #include "support/ManualClock.h"
+#include "support/ProgramFolder.h"
+#include "support/TempSettings.h"
 
 #include <QEvent>
 #include <QImage>
@@ -17,7 +20,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -110,10 +112,7 @@ private:
     QMap<QString, int> m_shown;
 };
 
-// Leaves the window as its player would: OK, "BACK", "CLOSE", the box's
-// button, the game window's close box. False for the title menu, which is
-// left only through its end item.
-bool leaveWindow(QWidget* window);
+using support::leaveWindow;
 
 // Every key of section "setting" in the settings file, as a fresh reader of
 // the file sees them.
@@ -171,9 +170,8 @@ protected:
     // clock.
     bool anyTimerOn(const Form1& game) const;
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<QTemporaryDir> m_settingsFolder;
-    QString m_settingsFile;
+    std::unique_ptr<support::ProgramFolder> m_folder;
+    std::unique_ptr<support::TempSettings> m_settings;
     std::unique_ptr<ManualClock> m_clock;
 };
 

@@ -1,23 +1,9 @@
 #include "sound_fixture.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <cstdlib>
 
-EnvGuard::EnvGuard(const char* name, const QByteArray& value)
-    : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-{
-    qputenv(name, value);
-}
-
-EnvGuard::~EnvGuard()
-{
-    if (m_had)
-        qputenv(m_name, m_old);
-    else
-        qunsetenv(m_name);
-}
+namespace support {
 
 Loudness measure(const QByteArray& raw)
 {
@@ -32,3 +18,5 @@ Loudness measure(const QByteArray& raw)
     }
     return result;
 }
+
+} // namespace support

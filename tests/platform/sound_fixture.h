@@ -1,24 +1,11 @@
 #pragma once
-// Helpers shared by the sound tests: the environment SDL reads at each
-// device opening, and what the disk driver wrote.
+// What the sound tests read back from SDL's disk driver.
 
 #include <QByteArray>
 
 #include <cstdint>
 
-// Sets an environment variable for the life of the guard.
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const QByteArray& value);
-    ~EnvGuard();
-    EnvGuard(const EnvGuard&) = delete;
-    EnvGuard& operator=(const EnvGuard&) = delete;
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
+namespace support {
 
 // The largest magnitude among the 16-bit samples the disk driver wrote, as a
 // share of full scale, and how many samples are not silent.
@@ -28,3 +15,5 @@ struct Loudness {
 };
 
 Loudness measure(const QByteArray& raw);
+
+} // namespace support

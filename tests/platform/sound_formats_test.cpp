@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 #include "platform/raster/Cp932.h"
 #include "sound_fixture.h"
+#include "support/EnvGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
+using namespace support;
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "platform/Sound.h"
 #include "platform/raster/Cp932.h"
 #include "sound_fixture.h"
-#include "wave_fixture.h"
+#include "support/EnvGuard.h"
+#include "support/WaveFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <optional>
 
 using namespace platform;
+using namespace support;
 
 // libpulse keeps a few hundred bytes of each connection whose server was
 // killed under it; that is the library's, not the game's, and the leak

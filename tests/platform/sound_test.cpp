@@ -4,7 +4,8 @@
 #include "platform/Sound.h"
 #include "platform/raster/Cp932.h"
 #include "sound_fixture.h"
-#include "wave_fixture.h"
+#include "support/EnvGuard.h"
+#include "support/WaveFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
+using namespace support;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "screens/Form3.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
+#include "support/WaveFiles.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -251,26 +252,8 @@ TEST_F(Form1Fixture, ASecondAdvanceInsideARunIsIgnored)
 // arrives afterwards, in the middle of the run, and must not start another.
 TEST_F(Form1Fixture, InputDuringASynchronousSoundStartsNoSecondRun)
 {
-    QByteArray wave;
-    {
-        // 400 ms of silence as 8-bit PCM.
-        const QByteArray data(8820, char(0x80));
-        auto u32 = [&wave](uint32_t v) { wave.append(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&wave](uint16_t v) { wave.append(reinterpret_cast<const char*>(&v), 2); };
-        wave += "RIFF";
-        u32(36 + 8820);
-        wave += "WAVEfmt ";
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(22050);
-        u32(22050);
-        u16(1);
-        u16(8);
-        wave += "data";
-        u32(8820);
-        wave += data;
-    }
+    // 400 ms of silence as 8-bit PCM.
+    const QByteArray wave = support::waveFile({1, 1, 22050, 8}, QByteArray(8820, char(0x80)));
     writeFile(QStringLiteral("snd/long.wav"), wave);
     Module1::state.Chapter_no = 1;
     Module1::state.Sound_use = 1;

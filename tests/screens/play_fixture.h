@@ -1,50 +1,18 @@
 #pragma once
-// Playing through the screens in a test: a program folder of its own with
-// tiny chapter scripts, and a driver that moves the manual clock on at every
-// pass of the event loop and lets the test act on the modal window on top.
+// Playing through the screens in a test: a driver that moves the manual
+// clock on at every pass of the event loop and lets the test act on the
+// modal window on top.
 
-#include "platform/DataPath.h"
 #include "support/ManualClock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
-
-class ProgramFolder {
-public:
-    ProgramFolder()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("dat"));
-        platform::setProgramFolder(m_dir.path());
-        for (int chapter = 0; chapter <= 5; ++chapter)
-            writeChapter(chapter, {});
-    }
-    ~ProgramFolder() { platform::setProgramFolder({}); }
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-
-    bool isValid() const { return m_dir.isValid(); }
-
-    // dat/fNN with these ASCII lines, each ended by CR LF; no lines gives an
-    // empty script, which ends the chapter at once.
-    void writeChapter(int chapter, const QList<QByteArray>& lines)
-    {
-        QFile file(m_dir.filePath(QStringLiteral("dat/f%1").arg(chapter, 2, 10, QLatin1Char('0'))));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
-        for (const QByteArray& line : lines)
-            file.write(line + "\r\n");
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // Clicks the button from the event loop, so that an act that opens a modal
 // window does not hold up the driver.

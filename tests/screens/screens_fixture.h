@@ -1,51 +1,20 @@
 #pragma once
-// Helpers for the screen tests: a settings file of its own in a temporary
-// folder, what that file holds, and input sent the way the toolkit sends it.
+// Helpers for the screen tests: the shared set-up (a settings file of its
+// own for each test function), and input sent the way the toolkit sends it.
 
+#include "screens/Form0.h"
+#include "screens/Form4.h"
+#include "screens/ItemPicture.h"
 #include "state/GameState.h"
-#include "state/SettingsStore.h"
+#include "support/ScreenTestCase.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-
-#include <memory>
-
-// A fresh store and a fresh GameState; the real store comes back on
-// destruction.
-class TempSettings {
-public:
-    TempSettings()
-    {
-        m_file = m_dir.filePath(QStringLiteral("arnelia/arnelia.ini"));
-        SettingsStore::setFilePath(m_file);
-        Module1::state = GameState{};
-    }
-    ~TempSettings() { SettingsStore::setFilePath({}); }
-    TempSettings(const TempSettings&) = delete;
-    TempSettings& operator=(const TempSettings&) = delete;
-
-    bool isValid() const { return m_dir.isValid(); }
-    const QString& file() const { return m_file; }
-    QString folder() const { return m_dir.path(); }
-
-    // What the file on disk holds for a key of section "setting".
-    QString stored(const QString& key) const
-    {
-        QSettings file(m_file, QSettings::IniFormat);
-        return file.value(QStringLiteral("setting/") + key, QStringLiteral("<absent>")).toString();
-    }
-    void store(const QString& key, const QString& text) const { SettingsStore::WriteValue(key, text); }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_file;
-};
 
 // A pointer move over the widget, with no button held.
 inline void sendMouseMove(QWidget* widget, QPoint at)
@@ -68,4 +37,22 @@ inline void commitText(QWidget* widget, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QApplication::sendEvent(widget, &event);
+}
+
+// Whether each chapter button stands in the select (shown or to be shown
+// with it), in index order.
+inline QList<bool> chapterButtonsShown(const Form4& chapters)
+{
+    QList<bool> result;
+    for (QPushButton* button : chapters.Command1)
+        result << button->isVisibleTo(&chapters);
+    return result;
+}
+
+// Index-0 visibility of new game, continue, end, version, profiles.
+inline QList<bool> titleItemsShown(const Form0& title)
+{
+    return {title.pic_new[0]->isVisibleTo(&title), title.pic_load[0]->isVisibleTo(&title),
+            title.pic_end[0]->isVisibleTo(&title), title.pic_info[0]->isVisibleTo(&title),
+            title.pic_aboutnn[0]->isVisibleTo(&title)};
 }

@@ -17,14 +17,6 @@
 
 namespace {
 
-// Index-0 visibility of new game, continue, end, version, profiles.
-QList<bool> itemsShown(const Form0& title)
-{
-    return {title.pic_new[0]->isVisibleTo(&title), title.pic_load[0]->isVisibleTo(&title),
-            title.pic_end[0]->isVisibleTo(&title), title.pic_info[0]->isVisibleTo(&title),
-            title.pic_aboutnn[0]->isVisibleTo(&title)};
-}
-
 QList<bool> highlightsShown(const Form0& title)
 {
     return {title.pic_new[1]->isVisibleTo(&title), title.pic_load[1]->isVisibleTo(&title),
@@ -42,16 +34,9 @@ QByteArray fileBytes(const QString& path)
 
 } // namespace
 
-class TestForm0 : public QObject {
+class TestForm0 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
-    }
-    void cleanup() { m_settings.reset(); }
-
     void layout();
     void loadSetsMaskStateAndReadsTheStore();
     void emptyStoreGivesDefaults();
@@ -65,11 +50,12 @@ private slots:
     void endItemEndsAtOnceStoringNothing();
     void noOtherWayOut();
     void itemPictures();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
 };
 
+// The size and the items' pairs the design fixes; where each item stands
+// is left to the layout checks of every window, except the order the
+// player reads: new game, continue, end down the middle, the profiles at
+// the bottom left and the version at the bottom right.
 void TestForm0::layout()
 {
     Form0 title;
@@ -77,19 +63,21 @@ void TestForm0::layout()
     QVERIFY(title.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!(title.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(title.hasMouseTracking());
-    const QRect places[5] = {{119, 114, 63, 22}, {119, 141, 63, 24}, {119, 177, 63, 24},
-                             {228, 281, 67, 16}, {0, 280, 115, 16}};
     const Form0::Item* items[5] = {&title.pic_new, &title.pic_load, &title.pic_end, &title.pic_info,
                                    &title.pic_aboutnn};
-    for (int i = 0; i < 5; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            QCOMPARE((*items[i])[k]->geometry(), places[i]);
-            QVERIFY((*items[i])[k]->hasMouseTracking());
-        }
-        // The highlight lies above the normal picture.
+    for (const Form0::Item* item : items) {
+        // Both pictures of an item stand at one place, the highlight above.
+        QCOMPARE((*item)[1]->geometry(), (*item)[0]->geometry());
+        for (int k = 0; k < 2; ++k)
+            QVERIFY((*item)[k]->hasMouseTracking());
         const QObjectList& children = title.children();
-        QVERIFY(children.indexOf((*items[i])[1]) > children.indexOf((*items[i])[0]));
+        QVERIFY(children.indexOf((*item)[1]) > children.indexOf((*item)[0]));
     }
+    QVERIFY(title.pic_new[0]->y() < title.pic_load[0]->y());
+    QVERIFY(title.pic_load[0]->y() < title.pic_end[0]->y());
+    QVERIFY(title.pic_end[0]->y() < title.pic_info[0]->y());
+    QVERIFY(title.pic_aboutnn[0]->x() < title.pic_new[0]->x());
+    QVERIFY(title.pic_info[0]->x() > title.pic_new[0]->x());
 }
 
 void TestForm0::loadSetsMaskStateAndReadsTheStore()
@@ -121,7 +109,7 @@ void TestForm0::emptyStoreGivesDefaults()
     QCOMPARE(s.Chara_nm, QStringLiteral("ロウェン"));
     QCOMPARE(s.Chara_nm2, QStringLiteral("リッカ"));
     QCOMPARE((QList<int>{s.Message_speed, s.Message_type, s.Message_timer, s.Sound_use}), (QList<int>{1, 0, 3, 1}));
-    QCOMPARE(itemsShown(title), (QList<bool>{true, false, true, true, false}));
+    QCOMPARE(titleItemsShown(title), (QList<bool>{true, false, true, true, false}));
     // Loading writes nothing.
     QCOMPARE(fileBytes(m_settings->file()), QByteArray("<none>"));
 }
@@ -152,7 +140,7 @@ void TestForm0::itemsForStoredProgress()
         m_settings->store("Chapter_no", stored);
     Form0 title;
     QTEST(int(Module1::state.Chapter_no), "chapter");
-    QTEST(itemsShown(title), "shown");
+    QTEST(titleItemsShown(title), "shown");
     QCOMPARE(highlightsShown(title), kNone);
 }
 

@@ -45,21 +45,12 @@ bool allSleepsAre(const ManualClock& clock, int ms)
 
 } // namespace
 
-class TestForm2 : public QObject {
+class TestForm2 : public support::ScreenTestCase {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
-        m_clock = std::make_unique<ManualClock>();
-    }
-    void cleanup()
-    {
-        m_clock.reset();
-        m_settings.reset();
-    }
+public:
+    TestForm2() : ScreenTestCase(Extras::Clock) {}
 
+private slots:
     void layoutAndCaptions();
     void openingState_data();
     void openingState();
@@ -75,12 +66,11 @@ private slots:
     void escapeDoesNotClose();
     void okDuringPreviewStopsIt();
     void dialogDestroyedDuringPreview();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
-    std::unique_ptr<ManualClock> m_clock;
 };
 
+// Where each control stands is left to the layout checks of every window;
+// here what the design fixes besides: the size, the captions, the order of
+// the speed buttons, which container groups which buttons, the colours.
 void TestForm2::layoutAndCaptions()
 {
     Module1::ResetNewGame();
@@ -88,10 +78,9 @@ void TestForm2::layoutAndCaptions()
     QCOMPARE(dialog.size(), QSize(300, 300));
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     // Index 3 stands leftmost; the order on screen is fastest, fast, normal, slow.
-    QCOMPARE(dialog.Option1[3]->geometry(), QRect(24, 32, 57, 17));
-    QCOMPARE(dialog.Option1[0]->geometry(), QRect(88, 32, 57, 17));
-    QCOMPARE(dialog.Option1[1]->geometry(), QRect(152, 32, 57, 17));
-    QCOMPARE(dialog.Option1[2]->geometry(), QRect(216, 32, 57, 17));
+    const int onScreen[] = {3, 0, 1, 2};
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(dialog.Option1[onScreen[i - 1]]->x() < dialog.Option1[onScreen[i]]->x());
     QCOMPARE(dialog.Option1[3]->text(), QStringLiteral("最速"));
     QCOMPARE(dialog.Option1[0]->text(), QStringLiteral("速い"));
     QCOMPARE(dialog.Option1[1]->text(), QStringLiteral("普通"));
@@ -100,13 +89,9 @@ void TestForm2::layoutAndCaptions()
     QCOMPARE(dialog.Option2[0]->parentWidget(), dialog.Frame2);
     QCOMPARE(dialog.Option3[1]->parentWidget(), dialog.Frame1);
     QCOMPARE(dialog.Option1[0]->parentWidget(), &dialog);
-    QCOMPARE(dialog.Frame2->geometry(), QRect(24, 80, 257, 17));
-    QCOMPARE(dialog.lbl_Interval->geometry(), QRect(200, 0, 33, 17));
-    QCOMPARE(dialog.VScroll1->geometry(), QRect(232, 0, 17, 17));
+    QCOMPARE(dialog.lbl_Interval->parentWidget(), dialog.Frame2);
+    QCOMPARE(dialog.VScroll1->parentWidget(), dialog.Frame2);
     QCOMPARE(dialog.VScroll1->orientation(), Qt::Vertical);
-    QCOMPARE(dialog.Frame1->geometry(), QRect(32, 128, 241, 17));
-    QCOMPARE(dialog.Label4->geometry(), QRect(8, 152, 281, 105));
-    QCOMPARE(dialog.Command1->geometry(), QRect(8, 264, 281, 25));
     QCOMPARE(dialog.Command1->text(), QStringLiteral("OK"));
     QCOMPARE(dialog.Label1->text(), QStringLiteral("表示スピード"));
     QCOMPARE(dialog.Label2->text(), QStringLiteral("表示モード"));

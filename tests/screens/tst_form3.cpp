@@ -10,16 +10,14 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestForm3 : public QObject {
+class TestForm3 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
+        ScreenTestCase::init();
         Module1::ResetNewGame();
     }
-    void cleanup() { m_settings.reset(); }
 
     void layout();
     void positionFromTwips();
@@ -30,9 +28,6 @@ private slots:
     void composedTextIsStoredExactly();
     void onlyOkCloses();
     void enterIsOk();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
 };
 
 void TestForm3::layout()
@@ -43,11 +38,11 @@ void TestForm3::layout()
     QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // kept out of the task bar
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(dialog.Label4->text(), QStringLiteral("彼の名前を入力してください"));
-    QCOMPARE(dialog.Label4->geometry(), QRect(0, 0, 217, 17));
-    QCOMPARE(dialog.Text1->geometry(), QRect(208, 16, 145, 25));
-    QCOMPARE(dialog.Command2->geometry(), QRect(368, 16, 41, 25));
     QCOMPARE(dialog.Command2->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.Picture1->geometry(), QRect(56, 32, 17, 17));
+    // The prompt above, the text box below it to the right, OK after the box.
+    QVERIFY(dialog.Text1->y() > dialog.Label4->y());
+    QVERIFY(dialog.Command2->x() >= dialog.Text1->x() + dialog.Text1->width());
+    QCOMPARE(dialog.Command2->y(), dialog.Text1->y());
 }
 
 void TestForm3::positionFromTwips()

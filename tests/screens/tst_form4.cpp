@@ -8,48 +8,33 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-QList<bool> shown(const Form4& chapters)
-{
-    QList<bool> result;
-    for (QPushButton* button : chapters.Command1)
-        result << button->isVisibleTo(&chapters);
-    return result;
-}
-
-} // namespace
-
-class TestForm4 : public QObject {
+class TestForm4 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
-    }
-    void cleanup() { m_settings.reset(); }
-
     void layout();
     void buttonsForStoredProgress_data();
     void buttonsForStoredProgress();
     void showingNeverHides();
     void backCloses();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
 };
 
+// The size and captions the design fixes; the buttons stand in one column
+// of equal buttons, in index order from the top. Where exactly is left to
+// the layout checks of every window.
 void TestForm4::layout()
 {
     Form4 chapters;
     QCOMPARE(chapters.size(), QSize(300, 300));
     QVERIFY(chapters.windowFlags() & Qt::FramelessWindowHint);
     const QStringList captions{"Chapter 1", "Chapter 2", "Chapter 3", "Chapter 4", "Epilogue", "BACK"};
-    const int tops[6] = {88, 120, 152, 184, 216, 264};
+    const QPushButton* first = chapters.Command1[0];
     for (int i = 0; i < 6; ++i) {
-        QCOMPARE(chapters.Command1[i]->text(), captions[i]);
-        QCOMPARE(chapters.Command1[i]->geometry(), QRect(8, tops[i], 285, 25));
+        const QPushButton* button = chapters.Command1[i];
+        QCOMPARE(button->text(), captions[i]);
+        QCOMPARE(button->x(), first->x());
+        QCOMPARE(button->size(), first->size());
+        if (i > 0)
+            QVERIFY(button->y() > chapters.Command1[i - 1]->y());
     }
 }
 
@@ -80,7 +65,7 @@ void TestForm4::buttonsForStoredProgress()
     Module1::state.Chapter_no = 2;
     const GameState before = Module1::state;
     Form4 chapters;
-    QTEST(shown(chapters), "buttons");
+    QTEST(chapterButtonsShown(chapters), "buttons");
     // Showing the buttons leaves GameState as it was.
     QCOMPARE(Module1::state.Chapter_no, before.Chapter_no);
     QCOMPARE(Module1::state.Chara_nm, before.Chara_nm);
@@ -94,10 +79,10 @@ void TestForm4::showingNeverHides()
     Form4 chapters;
     m_settings->store("Chapter_no", "1");
     chapters.ShowUnlockedChapters();
-    QCOMPARE(shown(chapters), (QList<bool>{true, true, true, true, false, true}));
+    QCOMPARE(chapterButtonsShown(chapters), (QList<bool>{true, true, true, true, false, true}));
     m_settings->store("Chapter_no", "5");
     chapters.ShowUnlockedChapters();
-    QCOMPARE(shown(chapters), (QList<bool>{true, true, true, true, true, true}));
+    QCOMPARE(chapterButtonsShown(chapters), (QList<bool>{true, true, true, true, true, true}));
 }
 
 void TestForm4::backCloses()

@@ -1,37 +1,27 @@
-// The profile page: its labels, where they stand, that every line fits its
-// column, and that only default names appear.
+// The profile page: its labels, the two columns they form, and that only
+// default names appear. That every line fits its box is checked with the
+// layout of every window.
 
-#include "platform/Fonts.h"
 #include "screens/Form5.h"
 #include "screens_fixture.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
-class TestForm5 : public QObject {
+#include <algorithm>
+
+class TestForm5 : public support::ScreenTestCase {
     Q_OBJECT
 private slots:
-    // The fonts the game uses, so that widths are those the player sees.
-    void initTestCase() { platform::installFontSubstitutes(); }
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        QVERIFY(m_settings->isValid());
-    }
-    void cleanup() { m_settings.reset(); }
 
     void window();
-    void labelPlaces_data();
-    void labelPlaces();
-    void everyLineFitsItsColumn();
+    void labelColumns_data();
+    void labelColumns();
+    void nineteenLinesOfText();
     void defaultNamesOnly();
     void closeButton();
-
-private:
-    std::unique_ptr<TempSettings> m_settings;
 };
 
 void TestForm5::window()
@@ -43,46 +33,47 @@ void TestForm5::window()
     QCOMPARE(int(page.Label1.size()), 22);
 }
 
-void TestForm5::labelPlaces_data()
+void TestForm5::labelColumns_data()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<bool>("empty");
-    const int hero[][2] = {{0, 48}, {1, 64}, {2, 80}, {6, 112}, {7, 128}, {8, 144}, {9, 176},
-                           {10, 192}, {20, 208}, {21, 224}, {4, 240}, {5, 256}, {11, 288}, {13, 320}};
-    const int sister[][2] = {{12, 304}, {14, 320}, {15, 336}, {18, 368}, {19, 384}, {3, 400}, {16, 416}, {17, 448}};
-    for (const auto& [index, top] : hero)
-        QTest::addRow("Label1(%d)", index) << index << 216 << top << (index == 11 || index == 13 || index == 21);
-    for (const auto& [index, top] : sister)
-        QTest::addRow("Label1(%d)", index) << index << 16 << top << false;
+    QTest::addColumn<QList<int>>("column"); // top to bottom
+    QTest::addColumn<QList<int>>("empty");
+    QTest::newRow("first hero") << QList<int>{0, 1, 2, 6, 7, 8, 9, 10, 20, 21, 4, 5, 11, 13} << QList<int>{11, 13, 21};
+    QTest::newRow("second hero") << QList<int>{12, 14, 15, 18, 19, 3, 16, 17} << QList<int>{};
 }
 
-void TestForm5::labelPlaces()
+// Each profile is a column of one left edge and width, read top to bottom
+// in the order the design gives; the second hero's lines stand below the
+// first hero's, in the wider column on the left.
+void TestForm5::labelColumns()
 {
-    QFETCH(int, index);
-    QFETCH(int, left);
-    QFETCH(int, top);
-    QFETCH(bool, empty);
+    QFETCH(QList<int>, column);
+    QFETCH(QList<int>, empty);
     Form5 page;
-    QLabel* label = page.Label1[index];
-    QCOMPARE(label->geometry(), QRect(left, top, left == 216 ? 168 : 368, 12));
-    QCOMPARE(label->text().isEmpty(), empty);
-    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(64, 64, 64));
-    QVERIFY(!label->autoFillBackground());
-}
-
-void TestForm5::everyLineFitsItsColumn()
-{
-    Form5 page;
-    int withText = 0;
-    for (QLabel* label : page.Label1) {
-        const QFontMetrics metrics(label->font());
-        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-        QVERIFY(metrics.ascent() <= label->height());
-        withText += label->text().isEmpty() ? 0 : 1;
+    const QLabel* top = page.Label1[column.first()];
+    for (int i = 0; i < column.size(); ++i) {
+        const QLabel* label = page.Label1[column[i]];
+        QCOMPARE(label->x(), top->x());
+        QCOMPARE(label->width(), top->width());
+        QCOMPARE(label->height(), 12);
+        if (i > 0)
+            QVERIFY(label->y() > page.Label1[column[i - 1]]->y());
+        QCOMPARE(label->text().isEmpty(), empty.contains(column[i]));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(64, 64, 64));
+        QVERIFY(!label->autoFillBackground());
     }
-    QCOMPARE(withText, 19);
+    const QLabel* firstHeroLast = page.Label1[5];
+    const QLabel* secondHeroFirst = page.Label1[12];
+    QVERIFY(secondHeroFirst->y() > firstHeroLast->y());
+    QVERIFY(secondHeroFirst->x() < page.Label1[0]->x());
+    QVERIFY(secondHeroFirst->width() > page.Label1[0]->width());
+}
+
+void TestForm5::nineteenLinesOfText()
+{
+    Form5 page;
+    const auto withText = std::count_if(page.Label1.begin(), page.Label1.end(),
+                                        [](const QLabel* label) { return !label->text().isEmpty(); });
+    QCOMPARE(int(withText), 19);
 }
 
 void TestForm5::defaultNamesOnly()
@@ -105,7 +96,6 @@ void TestForm5::closeButton()
 {
     Form5 page;
     QCOMPARE(page.Command1->text(), QStringLiteral("CLOSE"));
-    QCOMPARE(page.Command1->geometry(), QRect(136, 470, 129, 25));
     QTimer::singleShot(0, &page, [&] { QTest::mouseClick(page.Command1, Qt::LeftButton); });
     QCOMPARE(page.exec(), int(QDialog::Accepted));
 }

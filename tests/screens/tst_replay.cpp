@@ -17,21 +17,6 @@
 
 namespace {
 
-QList<bool> buttonsShown(const Form4& chapters)
-{
-    QList<bool> result;
-    for (QPushButton* button : chapters.Command1)
-        result << button->isVisibleTo(&chapters);
-    return result;
-}
-
-QList<bool> itemsShown(const Form0& title)
-{
-    return {title.pic_new[0]->isVisibleTo(&title), title.pic_load[0]->isVisibleTo(&title),
-            title.pic_end[0]->isVisibleTo(&title), title.pic_info[0]->isVisibleTo(&title),
-            title.pic_aboutnn[0]->isVisibleTo(&title)};
-}
-
 // The game window is waiting in a pause ("0,30"), its run over.
 bool pausing(ManualClock& clock, Form1* game)
 {
@@ -45,24 +30,12 @@ struct Seen {
 
 } // namespace
 
-class TestReplay : public QObject {
+class TestReplay : public support::ScreenTestCase {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        m_settings = std::make_unique<TempSettings>();
-        m_folder = std::make_unique<ProgramFolder>();
-        QVERIFY(m_settings->isValid());
-        QVERIFY(m_folder->isValid());
-        m_clock = std::make_unique<ManualClock>();
-    }
-    void cleanup()
-    {
-        m_clock.reset();
-        m_folder.reset();
-        m_settings.reset();
-    }
+public:
+    TestReplay() : ScreenTestCase(Extras::ClockAndStory) {}
 
+private slots:
     void earlierChapterReturnsToTheChapterSelect();
     void furthestChapterGoesOn();
     void replayedEpilogueEnds();
@@ -81,10 +54,6 @@ private:
         m_settings->store("Message_timer", "7");
         m_settings->store("Sound_use", "0");
     }
-
-    std::unique_ptr<TempSettings> m_settings;
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<ManualClock> m_clock;
 };
 
 // Progress 3, "Chapter 1" played to its end: the game window closes by
@@ -110,7 +79,7 @@ void TestReplay::earlierChapterReturnsToTheChapterSelect()
             clickLater(chapters.Command1[0]);
         } else if (top == &chapters && phase == 1 && inGame.seen) {
             phase = 2;
-            afterGame = buttonsShown(chapters);
+            afterGame = chapterButtonsShown(chapters);
             clickLater(chapters.Command1[5]);
         }
     });
@@ -152,7 +121,7 @@ void TestReplay::furthestChapterGoesOn()
             clickLater(chapters.Command1[2]);
         } else if (top == &chapters && phase == 2) {
             phase = 3;
-            afterGame = buttonsShown(chapters);
+            afterGame = chapterButtonsShown(chapters);
             clickLater(chapters.Command1[5]);
         }
     });
@@ -220,7 +189,7 @@ void TestReplay::newGameOverProgressFive()
     QCOMPARE(inPrologue.state.Replay_mode, int16_t(0));
     QCOMPARE(m_settings->stored("Chapter_no"), QStringLiteral("1"));
     QCOMPARE(Module1::state.Chapter_no, int16_t(1));
-    QCOMPARE(itemsShown(title), (QList<bool>{true, true, true, true, true}));
+    QCOMPARE(titleItemsShown(title), (QList<bool>{true, true, true, true, true}));
     // The settings dialog's OK stored what it showed: the defaults.
     QCOMPARE(m_settings->stored("Message_speed"), QStringLiteral("1"));
     QCOMPARE(m_settings->stored("Chara_nm"), QStringLiteral("ロウェン"));
@@ -239,7 +208,7 @@ void TestReplay::newGameClosedDuringThePrologue()
     QTest::mouseClick(title.pic_new[0], Qt::LeftButton);
     QCOMPARE(m_settings->stored("Chapter_no"), QStringLiteral("2"));
     QCOMPARE(Module1::state.Chapter_no, int16_t(2));
-    QCOMPARE(itemsShown(title), (QList<bool>{true, true, true, true, false}));
+    QCOMPARE(titleItemsShown(title), (QList<bool>{true, true, true, true, false}));
 }
 
 void TestReplay::continueReadsTheProgressAgain_data()

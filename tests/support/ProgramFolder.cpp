@@ -1,0 +1,58 @@
+#include "ProgramFolder.h"
+
+#include "PictureFiles.h"
+
+#include "platform/DataPath.h"
+#include "platform/Sound.h"
+#include "platform/raster/Cp932.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+ProgramFolder::ProgramFolder()
+{
+    for (const char* folder : {"dat", "img", "snd"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(folder));
+    platform::setProgramFolder(m_dir.path());
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    platform::shutdownSound();
+    platform::setProgramFolder({});
+}
+
+bool ProgramFolder::isValid() const
+{
+    const QDir dir(m_dir.path());
+    return m_dir.isValid() && dir.exists(QStringLiteral("dat")) && dir.exists(QStringLiteral("img")) &&
+           dir.exists(QStringLiteral("snd"));
+}
+
+QString ProgramFolder::writeFile(const QString& relative, const QByteArray& bytes) const
+{
+    const QString path = m_dir.filePath(relative);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    EXPECT_EQ(file.write(bytes), bytes.size()) << path.toStdString();
+    return path;
+}
+
+void ProgramFolder::writeChapter(int chapter, const QStringList& lines) const
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += platform::encodeCp932(line) + "\r\n";
+    writeFile(QStringLiteral("dat/f%1").arg(chapter, 2, 10, QLatin1Char('0')), bytes);
+}
+
+void ProgramFolder::writePicture(const QString& name, const QImage& image, const char* format) const
+{
+    writeFile(QStringLiteral("img/") + name, encodePicture(image, format));
+}
+
+} // namespace support
