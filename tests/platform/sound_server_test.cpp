@@ -8,6 +8,7 @@
 #include "platform/raster/Cp932.h"
 #include "sound_fixture.h"
 #include "support/EnvGuard.h"
+#include "support/PulseServer.h"
 #include "support/WaveFiles.h"
 
 #include <QCoreApplication>
@@ -28,111 +29,14 @@
 using namespace platform;
 using namespace support;
 
-// libpulse keeps a few hundred bytes of each connection whose server was
-// killed under it; that is the library's, not the game's, and the leak
-// checker of sanitized builds is told so.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libpulse.so\n";
-}
-
 namespace {
-
-// A PulseAudio server with one null sink, answering on a socket in `dir`.
-class PulseServer {
-public:
-    explicit PulseServer(const QString& dir) : m_dir(dir) {}
-    ~PulseServer() { stop(); }
-
-    QString address() const { return QStringLiteral("unix:") + m_dir + QStringLiteral("/native"); }
-
-    bool start()
-    {
-        QDir().mkpath(m_dir + QStringLiteral("/runtime"));
-        QDir().mkpath(m_dir + QStringLiteral("/home"));
-        m_process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("HOME"), m_dir + QStringLiteral("/home"));
-        m_process->setProcessEnvironment(env);
-        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process->setStandardOutputFile(QProcess::nullDevice());
-        m_process->start(QStringLiteral("pulseaudio"),
-                         {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                          QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"),
-                          QStringLiteral("--log-level=error"), QStringLiteral("-L"),
-                          QStringLiteral("module-null-sink sink_name=test"), QStringLiteral("-L"),
-                          QStringLiteral("module-native-protocol-unix socket=%1/native auth-anonymous=1").arg(m_dir)});
-        if (!m_process->waitForStarted(5000))
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000) {
-            if (pactl({QStringLiteral("info")}).has_value())
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
-    }
-
-    void stop()
-    {
-        if (!m_process)
-            return;
-        m_process->terminate();
-        if (!m_process->waitForFinished(5000))
-            m_process->kill();
-        m_process->waitForFinished(2000);
-        m_process.reset();
-    }
-
-    // The streams playing into the server now.
-    int streams()
-    {
-        const auto out = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-        return out ? int(QString::fromLocal8Bit(*out).split(u'\n', Qt::SkipEmptyParts).size()) : -1;
-    }
-
-    // Records what the sink plays, as 16-bit mono samples on its output.
-    std::unique_ptr<QProcess> record()
-    {
-        auto parec = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PULSE_SERVER"), address());
-        parec->setProcessEnvironment(env);
-        parec->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        parec->start(QStringLiteral("parec"),
-                     {QStringLiteral("-d"), QStringLiteral("test.monitor"), QStringLiteral("--raw"),
-                      QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
-                      QStringLiteral("--latency-msec=5")});
-        return parec->waitForStarted(5000) ? std::move(parec) : nullptr;
-    }
-
-private:
-    std::optional<QByteArray> pactl(const QStringList& arguments)
-    {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PULSE_SERVER"), address());
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("pactl"), arguments);
-        if (!tool.waitForFinished(5000) || tool.exitCode() != 0)
-            return std::nullopt;
-        return tool.readAllStandardOutput();
-    }
-
-    QString m_dir;
-    std::unique_ptr<QProcess> m_process;
-};
 
 class SoundServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"pulseaudio", "pactl"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is not installed (it is in tools/debian-packages.txt)";
-        }
+        if (!PulseServer::installed())
+            GTEST_SKIP() << "pulseaudio or pactl is not installed (they are in tools/debian-packages.txt)";
         shutdownSound();
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("game/snd"))));
@@ -143,20 +47,14 @@ protected:
                               WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.6}));
         m_server = std::make_unique<PulseServer>(m_dir.filePath(QStringLiteral("server")));
         ASSERT_TRUE(m_server->start());
-        m_driver = std::make_unique<EnvGuard>("SDL_AUDIODRIVER", "pulseaudio");
-        m_address = std::make_unique<EnvGuard>("PULSE_SERVER", m_server->address().toLocal8Bit());
-        // A client must not start a server of its own when ours is down.
-        QFile config(m_dir.filePath(QStringLiteral("client.conf")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
-        config.close();
-        m_config = std::make_unique<EnvGuard>("PULSE_CLIENTCONFIG", QFile::encodeName(config.fileName()));
+        m_client = std::make_unique<PulseClient>(*m_server, m_dir.filePath(QStringLiteral("client.conf")));
         m_usualRest = soundRestDelayMs();
     }
     void TearDown() override
     {
         shutdownSound();
         setSoundRestDelayMs(m_usualRest);
+        m_client.reset();
         m_server.reset();
         setProgramFolder({});
     }
@@ -179,7 +77,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<PulseServer> m_server;
-    std::unique_ptr<EnvGuard> m_driver, m_address, m_config;
+    std::unique_ptr<PulseClient> m_client;
     int m_usualRest = 0;
 };
 
