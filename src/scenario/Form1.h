@@ -22,6 +22,9 @@ namespace platform {
 class PictureSurface;
 class Timer;
 }
+namespace screens {
+class FullScreen;
+}
 namespace stage {
 class MessageWindow;
 class SceneLayers;
@@ -48,6 +51,8 @@ public:
 
     stage::SceneLayers& scene() { return *m_scene; }
     stage::MessageWindow& messageWindow() { return *m_message; }
+    // F11 and Alt+Enter switch it; Escape leaves it.
+    screens::FullScreen& fullScreen() { return *m_fullScreen; }
 
     // While on, space and Enter reach KeyDown (command "8" turns it on).
     bool keyPreview() const { return m_keyPreview; }
@@ -133,6 +138,7 @@ private:
 
     std::unique_ptr<stage::SceneLayers> m_scene;
     std::unique_ptr<stage::MessageWindow> m_message;
+    screens::FullScreen* m_fullScreen = nullptr; // owned by this window
     platform::ScriptFile m_file;
     QString m_fileName;        // "dat/f02", for warnings
     int m_lineNumber = 0;      // the line read last; kept after the close

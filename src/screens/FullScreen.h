@@ -1,0 +1,49 @@
+#pragma once
+// Full screen for a window laid out at a designed client size (the game
+// window): the designed area scaled by the largest factor that fits the
+// screen, centred on black. The choice is kept in the settings store under
+// `Full_screen` ("1" on, "0" off; a missing or unknown value is off), so the
+// next run opens the window the same way.
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace screens {
+
+class FullScreen : public QObject {
+    Q_OBJECT
+public:
+    static const QString kSettingsKey;
+
+    // Watches `window` (its designed size set by platform::setDesignedSize),
+    // which owns this object.
+    explicit FullScreen(QWidget* window);
+
+    bool isOn() const { return m_on; }
+    // Switches and remembers the choice.
+    void toggle();
+    void setOn(bool on);
+    // Goes full screen when the stored choice says so; stores nothing.
+    void restore();
+
+    // The largest factor at which `designed` fits into `available`.
+    static double fitFactor(QSize available, QSize designed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enter();
+    void leave();
+    void layOut();
+
+    QWidget* m_window;
+    bool m_on = false;
+    double m_normalScale = 1.0;
+    QRect m_normalGeometry;
+};
+
+} // namespace screens
