@@ -61,13 +61,14 @@ void FullScreen::enter()
     m_normalGeometry = m_window->isVisible() ? m_window->geometry() : QRect();
     m_window->setMinimumSize(0, 0);
     m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
     // Without a window manager (a bare X server) nobody honours the state:
-    // the window takes the screen itself. Under Wayland the compositor sizes
-    // it and a program cannot place its windows.
+    // the window takes the screen itself, before the state is set (a new
+    // geometry would clear it). Under Wayland the compositor sizes it and a
+    // program cannot place its windows.
     QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
     if (screen && QGuiApplication::platformName() != QLatin1String("wayland"))
         m_window->setGeometry(screen->geometry());
+    m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
     layOut();
     m_window->update();
 }
