@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -111,6 +112,7 @@ void PictureSurface::setBackColor(gdi::COLORREF color)
 void PictureSurface::cls()
 {
     m_texts.clear();
+    m_textsSinceRefresh = QRect();
     m_beforeTexts = QImage();
     gdi::Bitmap& kept = *image();
     if (kept.width() > 0)
@@ -144,14 +146,18 @@ int PictureSurface::drawText(const QString& text, const gdi::RECT& rect)
 {
     keepText(text, rect);
     gdi::RECT r = rect;
-    return gdi::DrawTextW(m_dc, text, &r, gdi::DT_LEFT | gdi::DT_TOP);
+    const int height = gdi::DrawTextW(m_dc, text, &r, gdi::DT_LEFT | gdi::DT_TOP);
+    m_keyAfterTexts = image()->image().cacheKey();
+    return height;
 }
 
 int PictureSurface::drawText(const QByteArray& cp932, const gdi::RECT& rect)
 {
     keepText(decodeCp932(cp932), rect);
     gdi::RECT r = rect;
-    return gdi::DrawTextA(m_dc, cp932.constData(), int(cp932.size()), &r, gdi::DT_LEFT | gdi::DT_TOP);
+    const int height = gdi::DrawTextA(m_dc, cp932.constData(), int(cp932.size()), &r, gdi::DT_LEFT | gdi::DT_TOP);
+    m_keyAfterTexts = image()->image().cacheKey();
+    return height;
 }
 
 void PictureSurface::keepText(const QString& text, const gdi::RECT& rect)
@@ -169,6 +175,7 @@ void PictureSurface::keepText(const QString& text, const gdi::RECT& rect)
         widest = std::max(widest, metrics.horizontalAdvance(line));
     // Glyphs may reach a little past their advance (italics, wide kanji).
     const QRect extent(rect.left - 2, rect.top, widest + 4, metrics.height() * int(lines.size()));
+    m_textsSinceRefresh |= clip.intersected(extent);
     m_texts.push_back({text, QPoint(rect.left, rect.top), clip, clip.intersected(extent), m_dc->font,
                        m_dc->textColor, m_dc->bkColor, m_dc->bkMode == gdi::OPAQUE});
 }
@@ -176,16 +183,26 @@ void PictureSurface::keepText(const QString& text, const gdi::RECT& rect)
 void PictureSurface::refresh()
 {
     // At once, not at the next event round: the message window shows each
-    // character as it is drawn, before it sleeps.
-    repaint();
+    // character as it is drawn, before it sleeps. Scaled, a character typed
+    // repaints its own cell only: the whole surface would draw every text
+    // kept so far again, for each character.
+    const double factor = windowScale(this);
+    const bool onlyTexts = !m_textsSinceRefresh.isEmpty() && image()->image().cacheKey() == m_keyAfterTexts;
+    if ((factor != 1.0 || devicePixelRatioF() != 1.0) && onlyTexts) {
+        const int b = borderWidth(m_border);
+        repaint(fromDesigned(factor, m_textsSinceRefresh.translated(b, b)).adjusted(-1, -1, 1, 1));
+    } else {
+        repaint();
+    }
+    m_textsSinceRefresh = QRect();
 }
 
-void PictureSurface::paintEvent(QPaintEvent*)
+void PictureSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const double factor = windowScale(this);
     if (factor != 1.0 || devicePixelRatioF() != 1.0) {
-        paintScaled(painter, factor);
+        paintScaled(painter, factor, event->rect());
         return;
     }
     const int b = borderWidth(m_border);
@@ -200,7 +217,7 @@ void PictureSurface::paintEvent(QPaintEvent*)
 // The kept image magnified, then each kept text drawn again by the scaled
 // painter, so that its glyphs are rasterised at the screen's size in the
 // designed places and clipped where the designed text was.
-void PictureSurface::paintScaled(QPainter& painter, double factor)
+void PictureSurface::paintScaled(QPainter& painter, double factor, const QRect& exposed)
 {
     const int b = borderWidth(m_border);
     const QImage& kept = image()->image();
@@ -209,10 +226,14 @@ void PictureSurface::paintScaled(QPainter& painter, double factor)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !isWholeFactor(factor * devicePixelRatioF()));
     painter.translate(b, b);
     painter.drawImage(0, 0, kept);
-    for (const KeptText& text : m_texts)
-        painter.drawImage(text.area.topLeft(), m_beforeTexts, text.area);
+    for (const KeptText& text : m_texts) {
+        if (fromDesigned(factor, text.area.translated(b, b)).intersects(exposed))
+            painter.drawImage(text.area.topLeft(), m_beforeTexts, text.area);
+    }
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (const KeptText& text : m_texts) {
+        if (!fromDesigned(factor, text.area.translated(b, b)).intersects(exposed))
+            continue;
         painter.save();
         painter.setClipRect(text.clip);
         painter.setFont(text.font);

@@ -81,7 +81,7 @@ private:
     };
 
     void keepText(const QString& text, const gdi::RECT& rect);
-    void paintScaled(QPainter& painter, double factor);
+    void paintScaled(QPainter& painter, double factor, const QRect& exposed);
 
     gdi::HDC m_dc;
     // The image as it was before the first kept text: a scaled surface shows
@@ -89,6 +89,11 @@ private:
     // through.
     QImage m_beforeTexts;
     std::vector<KeptText> m_texts;
+    // What kept texts changed since the last refresh (designed pixels), and
+    // the image's cache key after the last of them: while the key holds,
+    // nothing else drew, and a scaled refresh repaints only that rectangle.
+    QRect m_textsSinceRefresh;
+    qint64 m_keyAfterTexts = 0;
     gdi::COLORREF m_backColor;
     SurfaceBorder m_border;
     Picture m_picture;

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -201,6 +202,27 @@ TEST(WindowScale, TextIsDrawnAtTheScreensResolutionInItsDesignedCell)
             for (int x = int(c.right * c.factor) + 1; x < screen.width(); ++x)
                 ASSERT_EQ(screen.pixel(x, y), qRgb(255, 255, 255)) << "nothing past the clipping edge";
     }
+}
+
+TEST(WindowScale, TypingRepaintsEachCellAsAWholeRepaintWouldShowIt)
+{
+    QDialog window;
+    platform::setDesignedSize(&window, QSize(120, 40));
+    auto* surface = new PictureSurface(&window, QSize(100, 34), gdi::RGB(255, 255, 255));
+    surface->move(4, 3);
+    surface->setSurfaceFont(platform::designFont(platform::kGothic, 12));
+    platform::applyWindowScale(&window, 3.0);
+    window.setFixedSize(360, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString line = QStringLiteral("峠のAg、雪");
+    for (int i = 0; i < line.size(); ++i) {
+        surface->drawText(line.mid(i, 1), gdi::RECT{16 * i, 1, 98, 34});
+        surface->refresh();
+    }
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = shown(surface);
+    EXPECT_EQ(onScreen.copy(surface->geometry()), whole);
 }
 
 TEST(WindowScale, ScreenPositionsMapBackToDesignedPixelsAndClicksLandOnScaledControls)
