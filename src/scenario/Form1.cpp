@@ -77,6 +77,7 @@ Form1::Form1(QWidget* parent) : QDialog(parent)
     createControls();
     placeOnScreen();
     m_fullScreen = new screens::FullScreen(this);
+    m_fullScreen->setPlacement([this] { placeOnScreen(); });
     m_fullScreen->restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/WindowScale.h"
+#include "screens/ScreenSupport.h"
 #include "state/SettingsStore.h"
 
 #include <QEvent>
@@ -58,7 +59,8 @@ void FullScreen::enter()
 {
     m_on = true;
     m_normalScale = platform::windowScale(m_window);
-    m_normalGeometry = m_window->isVisible() ? m_window->geometry() : QRect();
+    // The frame's place (what move() takes), kept while the window shows.
+    m_normalGeometry = m_window->isVisible() ? QRect(m_window->pos(), m_window->size()) : QRect();
     m_window->setMinimumSize(0, 0);
     m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Without a window manager (a bare X server) nobody honours the state:
@@ -80,8 +82,13 @@ void FullScreen::leave()
     const QSize designed = platform::designedSize(m_window);
     platform::applyWindowScale(m_window, m_normalScale);
     m_window->setFixedSize(platform::fromDesigned(m_normalScale, QRect(QPoint(), designed)).size());
+    // A window that opened in full screen has no place of its own yet.
     if (m_normalGeometry.isValid())
         m_window->move(m_normalGeometry.topLeft());
+    else if (m_place)
+        m_place();
+    else
+        centreOnScreen(m_window);
     m_window->update();
 }
 
@@ -97,7 +104,14 @@ void FullScreen::layOut()
 
 bool FullScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window || !m_on)
+    if (watched != m_window)
+        return false;
+    // A Wayland compositor sizes the window some time after the state
+    // changed, and Qt then kept parts of the old picture: the whole window
+    // is painted anew at every size it is given.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
+        m_window->update();
+    if (!m_on)
         return false;
     if (event->type() == QEvent::Resize) {
         layOut();

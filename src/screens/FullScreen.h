@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 namespace screens {
@@ -29,6 +31,10 @@ public:
     // Goes full screen when the stored choice says so; stores nothing.
     void restore();
 
+    // Places the window when it leaves full screen without a place of its
+    // own (it opened in full screen); centred on the screen by default.
+    void setPlacement(std::function<void()> place) { m_place = std::move(place); }
+
     // The largest factor at which `designed` fits into `available`.
     static double fitFactor(QSize available, QSize designed);
 
@@ -44,6 +50,7 @@ private:
     bool m_on = false;
     double m_normalScale = 1.0;
     QRect m_normalGeometry;
+    std::function<void()> m_place;
 };
 
 } // namespace screens

@@ -115,6 +115,20 @@ TEST_F(FullScreenTest, TheDesignedAreaIsScaledToFitAndCentred)
     game.close();
 }
 
+TEST_F(FullScreenTest, AWindowOpenedInFullScreenLeavesItForItsDesignedSizeCentred)
+{
+    store(QStringLiteral("1"));
+    Form1 game;
+    game.show();
+    QTest::keyClick(&game, Qt::Key_Escape);
+    EXPECT_FALSE(game.fullScreen().isOn());
+    EXPECT_EQ(game.size(), QSize(605, 521));
+    const QRect screen = game.screen()->geometry();
+    EXPECT_LE(std::abs(game.frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(game.frameGeometry().center().y() - screen.center().y()), 1);
+    game.close();
+}
+
 TEST(FullScreenFit, TheLargestFactorThatFits)
 {
     struct Case {
