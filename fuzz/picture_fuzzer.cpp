@@ -9,10 +9,13 @@
 // asking for gigabyte bitmaps the game never draws), then left and top as
 // signed bytes times 3 (off the scene on every side).
 //
-// Checked: nothing outside the rectangle the picture may cover changes, and
-// the context's background and text colours are as they were.
+// Checked: the decoder gives the loader's verdict on the same bytes (a
+// picture, or none and a reason), nothing outside the rectangle the picture
+// may cover changes, and the context's background and text colours are as
+// they were.
 #include "FuzzSupport.h"
 
+#include "decode/DecodedPicture.h"
 #include "effects/DrawEffect.h"
 #include "platform/Picture.h"
 #include "platform/raster/Gdi.h"
@@ -107,6 +110,23 @@ void drawOnce(const platform::Picture& picture, const Placement& p, int16_t plai
     checkOutsideUnchanged(scene->bitmap->image(), coverable(p, picture), plainMask);
 }
 
+// The story checker asks the decoder directly; it must say what the game's
+// loader does, and a refusal always comes with its reason.
+void checkDecoderAgrees(const QByteArray& bytes, const platform::Picture& loaded)
+{
+    const diag::Checked<decode::DecodedPicture> decoded = decode::decodePictureData(bytes);
+    FUZZ_CHECK(decoded.value.isNull() == (loaded.type == platform::PictureType::None),
+               QStringLiteral("the decoder and the loader disagree"));
+    if (decoded.value.isNull()) {
+        FUZZ_CHECK(!decoded.problems.empty(), QStringLiteral("a refusal without a reason"));
+        return;
+    }
+    FUZZ_CHECK(decoded.value.image.width() == loaded.width() && decoded.value.image.height() == loaded.height(),
+               QStringLiteral("the decoder and the loader give different sizes"));
+    for (const QImage& size : decoded.value.iconSizes)
+        FUZZ_CHECK(!size.isNull(), QStringLiteral("an icon size without pixels"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -129,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const platform::Picture picture = platform::LoadPicture(path, QStringLiteral("fuzz input"));
     if (picture.type != platform::PictureType::None)
         FUZZ_CHECK(picture.width() > 0 && picture.height() > 0, QStringLiteral("a picture without pixels"));
+    checkDecoderAgrees(fuzz::bytesOf(data + skipped, size - skipped).toByteArray(), picture);
 
     drawOnce(picture, placement, -1);
     drawOnce(picture, placement, 0);

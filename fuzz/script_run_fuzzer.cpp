@@ -17,6 +17,7 @@
 #include "platform/DataPath.h"
 #include "platform/ScriptFile.h"
 #include "platform/Sound.h"
+#include "scenario/Controller.h"
 #include "scenario/Form1.h"
 #include "screens/Form2.h"
 #include "screens/Form3.h"
@@ -67,6 +68,7 @@ void warmUp()
 {
     resetState();
     auto form = std::make_unique<Form1>();
+    form->controller().setMessageBox([](const QString&, const QString&, QWidget*) {});
     form->show();
     QCoreApplication::processEvents();
     for (const char* line : {"3,1", "B,1,2", "5,1", "8,1,a,b", "D", "A"})
@@ -99,7 +101,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static ManualClock clock;
     static DialogCloser closer;
     qApp->installEventFilter(&closer);
-    Form1::setMessageBoxHook([](const QString&, const QString&, QWidget*) {});
     warmUp();
     return 0;
 }
@@ -112,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     resetState();
     auto form = std::make_unique<Form1>();
+    form->controller().setMessageBox([](const QString&, const QString&, QWidget*) {});
     form->show();
     QCoreApplication::processEvents();
     while (!file.atEnd()) {

@@ -1,7 +1,7 @@
 // arnelia-check DIR: checks a story's data folder the way the game reads it.
-// See scenario/ScriptCheck.h; `arnelia-check --help` tells the author more.
+// See check/ScriptCheck.h; `arnelia-check --help` tells the author more.
 
-#include "scenario/ScriptCheck.h"
+#include "check/ScriptCheck.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,5 +15,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return scenario::runStoryCheck(QCoreApplication::arguments().mid(1), out, err);
+    return check::runStoryCheck(QCoreApplication::arguments().mid(1), out, err);
 }

@@ -1,53 +1,103 @@
+#include "platform/CommandLine.h"
+#include "platform/DataPath.h"
 #include "platform/Fonts.h"
+#include "platform/StoryFolder.h"
 #include "platform/WindowScale.h"
 #include "screens/Form0.h"
+#include "state/SettingsStore.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
+
+#ifndef ARNELIA_DATA_FROM_BINDIR
+#define ARNELIA_DATA_FROM_BINDIR "../share/arnelia"
+#endif
 
 namespace {
 
 // The game window's designed height, which --scale auto fits to the screen.
 constexpr int kGameWindowHeight = 521;
 
-// Reads --scale and sets the scale of every window; false (after a message)
-// when the option's value is not one the game takes.
-bool applyScaleOption(const QApplication& app)
+void print(std::FILE* stream, const QString& text)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Window scale: a whole factor 1 to 4, or auto (the default)."),
-                                   QStringLiteral("factor"), QStringLiteral("auto"));
-    parser.addOption(scale);
-    parser.addHelpOption();
-    parser.process(app);
-    const std::optional<double> factor = platform::parseScaleOption(parser.value(scale));
-    if (!factor) {
-        std::fprintf(stderr, "arnelia: --scale takes a whole factor 1 to 4 or auto, not \"%s\"\n",
-                     qPrintable(parser.value(scale)));
-        return false;
+    if (!text.isEmpty()) {
+        std::fputs(text.toLocal8Bit().constData(), stream);
+        std::fflush(stream);
     }
-    platform::setGlobalScale(*factor > 0 ? *factor
-                                         : platform::autoScale(QGuiApplication::primaryScreen(), kGameWindowHeight));
-    return true;
+}
+
+// The executable's folder before QApplication exists. /proc/self/exe has
+// symlinks resolved, so a link in ~/bin to an installed game still finds the
+// installed data next to the real program.
+QString executableFolder(const char* argv0)
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.canonicalFilePath()).absolutePath();
+    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+platform::StoryChoice chooseStory(const platform::GameOptions& options, const char* argv0)
+{
+    const platform::StorySearch search{executableFolder(argv0), QStringLiteral(ARNELIA_DATA_FROM_BINDIR),
+                                       qEnvironmentVariable("XDG_DATA_DIRS")};
+    return platform::chooseStory(options.storyFolder, search);
+}
+
+// A hook for the install tests only: with ARNELIA_EXIT_AT_TITLE set, the
+// game says which story and progress file it chose once the title menu is
+// up, and ends with status 0.
+void exitAtTitleForTests(Form0& title)
+{
+    if (qEnvironmentVariableIsEmpty("ARNELIA_EXIT_AT_TITLE"))
+        return;
+    QTimer::singleShot(0, &title, [&title] {
+        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\n")
+                          .arg(platform::programFolder(), SettingsStore::filePath()));
+        title.done(0);
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (!applyScaleOption(app))
+    // The command line and the story folder are settled before Qt connects
+    // to a display: --help, --version and mistakes work from any terminal,
+    // and a folder without a story is refused before any window opens.
+    const platform::CommandLineOutcome command = platform::parseGameCommandLine(platform::argumentList(argc, argv));
+    print(stdout, command.out);
+    print(stderr, command.err);
+    if (!command.options)
+        return command.exitStatus;
+    const platform::StoryChoice story = chooseStory(*command.options, argv[0]);
+    if (!story.error.isEmpty()) {
+        print(stderr, QStringLiteral("arnelia: %1\n").arg(story.error));
         return 2;
+    }
+    platform::useStory(story, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+
+    QApplication app(argc, argv);
+    // The window class and Wayland app id the desktop entry names, whatever
+    // the executable is called or linked as.
+    QApplication::setApplicationName(QStringLiteral("arnelia"));
+    QApplication::setDesktopFileName(QStringLiteral("arnelia"));
     platform::installFontSubstitutes();
+    // Auto needs the screen, known only once Qt has connected to it.
+    const int scale = command.options->scale;
+    platform::setGlobalScale(scale > 0 ? scale
+                                       : platform::autoScale(QGuiApplication::primaryScreen(), kGameWindowHeight));
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.
     Form0 title;
+    exitAtTitleForTests(title);
     title.exec();
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "SeedSamples.h"
 
-#include "platform/picture_fixture.h"
+#include "support/PictureFiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -48,7 +48,7 @@ QImage figureImage()
     return image;
 }
 
-IndexedPicture indexedFigure()
+support::IndexedPicture indexedFigure()
 {
     return {{{0, 0, 0, 0}, {0, 1, 2, 0}, {0, 2, 1, 0}},
             {kKey, qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 128, 0)}};
@@ -67,10 +67,10 @@ QList<QByteArray> pictureFiles()
         encoded(figure, "jpeg"),
         encoded(withAlpha, "ico"),
         encoded(QImage(1, 1, QImage::Format_RGB32), "bmp"),
-        bmpRle8(indexedFigure()),
+        support::bmpRle8(indexedFigure()),
         bmp4Bit(indexedFigure()),
-        gif(indexedFigure()),
-        ico4Bit(indexedFigure(), {{true, true, true, true}, {true, false, false, true}, {true, false, false, true}}),
+        support::gif(indexedFigure()),
+        support::ico4Bit(indexedFigure(), {{true, true, true, true}, {true, false, false, true}, {true, false, false, true}}),
     };
 }
 

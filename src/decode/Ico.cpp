@@ -4,6 +4,7 @@
 #include "decode/Dib.h"
 #include "decode/Png.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace decode {
@@ -34,15 +35,34 @@ QString sizeText(QSize size)
     return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
 }
 
+bool isPng(const QByteArray& data, const Entry& entry)
+{
+    return data.mid(entry.at, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+}
+
+uint32_t bigEndian32(const Bytes& bytes, qsizetype at)
+{
+    return (uint32_t(bytes.u8(at)) << 24) | (uint32_t(bytes.u8(at + 1)) << 16) | (uint32_t(bytes.u8(at + 2)) << 8) |
+           bytes.u8(at + 3);
+}
+
+// The size the entry's own header gives (a PNG's from its IHDR chunk).
+QSize ownSize(const QByteArray& data, const Entry& entry)
+{
+    const Bytes bytes(data);
+    if (isPng(data, entry))
+        return QSize(int(std::min<uint32_t>(bigEndian32(bytes, entry.at + 16), 1u << 30)),
+                     int(std::min<uint32_t>(bigEndian32(bytes, entry.at + 20), 1u << 30)));
+    return dibIconSize(bytes, entry.at);
+}
+
 // One entry: a PNG (as Vista's large icons are stored) or a bitmap with its
 // mask. Its own header decides its size, whatever the directory says.
 diag::Checked<QImage> decodeEntry(const QByteArray& data, const Entry& entry)
 {
-    const Bytes bytes(data);
-    if (data.mid(entry.at, 8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+    if (isPng(data, entry))
         return decodePng(data.mid(entry.at, entry.bytes > 0 ? entry.bytes : -1));
-    }
-    return decodeDib(bytes, DibSource{entry.at, -1, true});
+    return decodeDib(Bytes(data), DibSource{entry.at, -1, true});
 }
 
 } // namespace
@@ -79,9 +99,20 @@ diag::Checked<DecodedPicture> decodeIcon(const QByteArray& data)
     diag::Checked<DecodedPicture> result;
     result.value.kind = PictureKind::Icon;
     std::vector<diag::Diagnostic> refusals;
+    // All sizes together are held to one picture's limit, so that a file
+    // listing the same large entry thousands of times cannot exhaust memory.
+    qint64 pixelsKept = 0;
     for (int i = 0; i < count && bytes.has(kDirectoryAt + kEntryBytes * i, kEntryBytes); ++i) {
         const Entry entry = entryAt(bytes, i);
+        const QSize own = ownSize(data, entry);
+        if (pixelsKept + qint64(own.width()) * own.height() > kLargestPicturePixels) {
+            result.problems.push_back({Kind::PictureTooLarge, QStringLiteral("holds more icon sizes than the game "
+                                                                             "keeps; the last %1 are left out")
+                                                                  .arg(count - i)});
+            break;
+        }
         diag::Checked<QImage> image = decodeEntry(data, entry);
+        pixelsKept += qint64(image.value.width()) * image.value.height();
         for (diag::Diagnostic& problem : image.problems) {
             const bool shown = !image.value.isNull();
             problem.what = (shown ? QStringLiteral("has an icon entry %1 that %2") : QStringLiteral("icon entry %1: %2"))

@@ -1,7 +1,7 @@
 #include "effects/DrawEffect.h"
+#include "diagnostics/Diagnostic.h"
 #include "effects/EffectSupport.h"
 
-#include <cstdio>
 
 using namespace gdi;
 using DrawEffect::detail::MemoryContext;
@@ -49,7 +49,7 @@ void drawBitmapMasked(const HDC& hdc, int32_t left, int32_t top, int32_t width, 
     BITMAP info;
     if (!picture || GetObjectA(picture, int(sizeof(BITMAP)), &info) == 0 || info.bmWidth <= 0
         || info.bmHeight <= 0) {
-        std::fprintf(stderr, "arnelia: warning: a bitmap picture without pixels was not drawn\n");
+        diag::report({diag::Kind::Drawing, QStringLiteral("a bitmap picture without pixels was not drawn")});
         return;
     }
     const int32_t bw = info.bmWidth;
@@ -74,7 +74,7 @@ void drawBitmapMasked(const HDC& hdc, int32_t left, int32_t top, int32_t width, 
 void drawIcon(const HDC& hdc, int32_t left, int32_t top, int32_t width, int32_t height, const HICON& icon)
 {
     if (!icon) {
-        std::fprintf(stderr, "arnelia: warning: an icon picture without an icon was not drawn\n");
+        diag::report({diag::Kind::Drawing, QStringLiteral("an icon picture without an icon was not drawn")});
         return;
     }
     // An icon keeps its own transparency and is never mirrored; a requested

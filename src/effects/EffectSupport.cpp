@@ -1,8 +1,7 @@
 #include "effects/EffectSupport.h"
 
+#include "diagnostics/Diagnostic.h"
 #include "effects/DrawEffect.h"
-
-#include <cstdio>
 
 using namespace gdi;
 
@@ -61,14 +60,24 @@ SavedColors::~SavedColors()
     SetTextColor(m_dc, m_text);
 }
 
+namespace {
+
+// A colour value as eight or six upper-case hexadecimal digits.
+QString hex(unsigned value, int digits)
+{
+    return QStringLiteral("%1").arg(value, digits, 16, QChar(u'0')).toUpper();
+}
+
+} // namespace
+
 COLORREF plainColor(OLE_COLOR color)
 {
     COLORREF out = 0;
     if (OleTranslateColor(color, nullptr, &out) != 0) {
         // A reference to a system colour that does not exist: draw with the
         // colour's own low 24 bits rather than with something undefined.
-        std::fprintf(stderr, "arnelia: warning: colour %08X cannot be translated; using %06X\n",
-                     unsigned(color), unsigned(color & 0xFFFFFFu));
+        diag::report({diag::Kind::Drawing, QStringLiteral("colour %1 cannot be translated; using %2")
+                                                         .arg(hex(color, 8), hex(color & 0xFFFFFFu, 6))});
         out = color & 0xFFFFFFu;
     }
     return out;
@@ -82,8 +91,8 @@ bool regionTooLarge(int64_t width, int64_t height)
     constexpr int64_t kMaxPixels = int64_t(1) << 26;
     if (width * height <= kMaxPixels)
         return false;
-    std::fprintf(stderr, "arnelia: warning: a %lld x %lld effect region is too large; it is left as it is\n",
-                 static_cast<long long>(width), static_cast<long long>(height));
+    diag::report({diag::Kind::Drawing,
+                  QStringLiteral("a %1 x %2 effect region is too large; it is left as it is").arg(width).arg(height)});
     return true;
 }
 

@@ -9,11 +9,9 @@
 
 namespace platform {
 
-namespace {
-
 // A five-petalled flower on a deep blue round crest with a thin gold rim:
 // drawn at each size rather than scaled, so the 16-pixel one stays crisp.
-QPixmap paintCrest(int size)
+QImage paintCrest(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -51,17 +49,15 @@ QPixmap paintCrest(int size)
     p.setBrush(QColor(250, 210, 90));
     p.drawEllipse(centre, s * 0.09, s * 0.09);
     p.end();
-    return QPixmap::fromImage(image);
+    return image;
 }
-
-} // namespace
 
 QIcon appIcon()
 {
     static const QIcon icon = [] {
         QIcon made;
-        made.addPixmap(paintCrest(16));
-        made.addPixmap(paintCrest(32));
+        made.addPixmap(QPixmap::fromImage(paintCrest(16)));
+        made.addPixmap(QPixmap::fromImage(paintCrest(32)));
         return made;
     }();
     return icon;

@@ -1,12 +1,13 @@
 #include "platform/DataPath.h"
 
+#include "diagnostics/Diagnostic.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cstdio>
 
 namespace platform {
 namespace {
@@ -108,14 +109,24 @@ void setProgramFolder(const QString& folder)
 
 QString dataPath(const QString& relative)
 {
+    return dataPathIn(programFolder(), relative);
+}
+
+QString dataPathIn(const QString& folder, const QString& relative)
+{
     const QString reason = escapeReason(relative);
     if (!reason.isEmpty()) {
-        std::fprintf(stderr, "arnelia: warning: the data file name \"%s\" is not used: %s, and story data "
-                             "stays inside the program folder\n",
-                     qPrintable(relative), qPrintable(reason));
+        diag::report({diag::Kind::NameRefused, QStringLiteral("the data file name \"%1\" is not used: %2, and story data "
+                                                             "stays inside the program folder")
+                                                  .arg(relative, reason)});
         return {};
     }
-    QString base = programFolder();
+    return resolveBelow(folder, relative);
+}
+
+QString resolveBelow(const QString& folder, const QString& relative)
+{
+    QString base = folder;
     if (base == u'/')
         base.clear();
     return walkParts(base, splitParts(relative)).path;

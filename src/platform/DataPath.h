@@ -8,9 +8,11 @@
 
 namespace platform {
 
-// The folder that holds the executable, without a closing separator.
+// The folder the story is read from, without a closing separator: the one
+// set with setProgramFolder (the game sets the story folder it chose at
+// start, the story checker the folder it checks, tests their own), else the
+// folder that holds the executable.
 QString programFolder();
-// Tests and the story checker point the game at another folder.
 void setProgramFolder(const QString& folder);
 
 // Resolves `relative` (e.g. "\\snd\\bell.wav", "\\img\\back03") below the
@@ -20,6 +22,13 @@ void setProgramFolder(const QString& folder);
 // warning): scripts name files, never other places. A name that does not
 // exist resolves to the path it would have, so callers report it missing.
 QString dataPath(const QString& relative);
+// The same below `folder` instead of the program folder (the story checker
+// reads a story folder without moving the game's).
+QString dataPathIn(const QString& folder, const QString& relative);
+
+// `relative` below `folder`, resolved as dataPath does but without its
+// guard: for the program's own names, never a script's.
+QString resolveBelow(const QString& folder, const QString& relative);
 
 // An absolute path as it stands if it exists, else with each part found
 // without regard to case; unchanged when nothing matches.

@@ -1,11 +1,12 @@
 #include "platform/Fonts.h"
 
+#include "diagnostics/Diagnostic.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 #include <QtMath>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform {
 namespace {
@@ -26,9 +27,9 @@ void installFontSubstitutes()
     const QStringList families = QFontDatabase::families();
     for (const QString& family : {kIpaPGothic, kIpaGothic}) {
         if (!families.contains(family)) {
-            std::fprintf(stderr, "arnelia: warning: the font %s is not installed (package fonts-ipafont-gothic); "
-                                 "Japanese text may not fit its cells\n",
-                         qPrintable(family));
+            diag::report({diag::Kind::Font, QStringLiteral("the font %1 is not installed (package fonts-ipafont-gothic); "
+                                                          "Japanese text may not fit its cells")
+                                               .arg(family)});
         }
     }
 }

@@ -26,7 +26,7 @@ Picture LoadPicture(const QString& path, const QString& context)
     if (decoded.value.isNull())
         return {};
     if (decoded.value.kind == decode::PictureKind::Icon)
-        return Picture::fromIcon(decoded.value.image);
+        return Picture::fromIcon(decoded.value.image, decoded.value.iconSizes);
     return Picture::fromImage(decoded.value.image);
 }
 

@@ -14,13 +14,13 @@ Picture Picture::fromImage(const QImage& image)
     return picture;
 }
 
-Picture Picture::fromIcon(const QImage& argb)
+Picture Picture::fromIcon(const QImage& argb, std::vector<QImage> sizes)
 {
     if (argb.isNull())
         return {};
     Picture picture;
     picture.type = PictureType::Icon;
-    picture.icon = std::make_shared<gdi::Icon>(argb);
+    picture.icon = std::make_shared<gdi::Icon>(argb, std::move(sizes));
     return picture;
 }
 

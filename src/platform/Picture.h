@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace platform {
 
 enum class PictureType : int16_t { None = 0, Bitmap = 1, Icon = 3 };
@@ -15,7 +17,8 @@ struct Picture {
     gdi::HICON icon;     // set for PictureType::Icon
 
     static Picture fromImage(const QImage& image); // a bitmap picture
-    static Picture fromIcon(const QImage& argb);   // an icon picture
+    // An icon picture; `sizes` the same icon at every size its file held.
+    static Picture fromIcon(const QImage& argb, std::vector<QImage> sizes = {});
     int width() const;
     int height() const;
 };

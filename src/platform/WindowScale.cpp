@@ -176,17 +176,6 @@ double autoScale(const QScreen* screen, int designedHeight)
     return autoScale(screen->availableGeometry().height(), screen->devicePixelRatio(), designedHeight);
 }
 
-std::optional<double> parseScaleOption(const QString& text)
-{
-    if (text == QLatin1String("auto"))
-        return 0.0;
-    bool ok = false;
-    const int factor = text.toInt(&ok);
-    if (!ok || factor < kSmallestScale || factor > kLargestScale)
-        return std::nullopt;
-    return double(factor);
-}
-
 double scaleForOpener(const QWidget* opener)
 {
     if (!opener)

@@ -14,9 +14,6 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
-#include <QString>
-
-#include <optional>
 
 class QPainter;
 class QPixmap;
@@ -39,10 +36,6 @@ void setGlobalScale(double factor);
 // 1) or is too small.
 double autoScale(int availableHeight, double devicePixelRatio, int designedHeight);
 double autoScale(const QScreen* screen, int designedHeight);
-
-// The text of --scale: "auto" or a whole factor 1 to 4. Returns the factor
-// (0 for auto), or nothing when the text is neither.
-std::optional<double> parseScaleOption(const QString& text);
 
 // The scale a window opened by `opener` takes: the opener window's own
 // scale, or the global one when there is no opener.

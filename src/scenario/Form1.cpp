@@ -7,13 +7,11 @@
 #include "platform/Timer.h"
 #include "platform/Toolkit.h"
 #include "platform/WindowScale.h"
-#include "scenario/Intervals.h"
-#include "scenario/Warning.h"
-#include "screens/Form2.h"
+#include "scenario/Controller.h"
+#include "scenario/Interpreter.h"
 #include "screens/FullScreen.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
-#include "state/GameState.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -29,7 +27,6 @@ namespace {
 constexpr QSize kClientSize{605, 521};
 constexpr int kStartMs = 100;
 constexpr int kNextChapterMs = 1000;
-constexpr int16_t kEpilogue = 5;
 
 // The key codes KeyDown knows by number.
 constexpr int kKeySpace = 32;
@@ -51,28 +48,12 @@ void fitTextToBox(QLabel* label)
     label->setFont(font);
 }
 
-// Sets one of the window's flags for as long as a scope lasts (a run of
-// AdvanceScript, an open settings dialog), unless the window went away
-// under it.
-class ScopedFlag {
-public:
-    ScopedFlag(QObject* owner, bool& flag) : m_owner(owner), m_flag(flag) { m_flag = true; }
-    ~ScopedFlag()
-    {
-        if (m_owner)
-            m_flag = false;
-    }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-private:
-    QPointer<QObject> m_owner;
-    bool& m_flag;
-};
-
 } // namespace
 
-Form1::Form1(QWidget* parent) : QDialog(parent)
+Form1::Form1(QWidget* parent)
+    : QDialog(parent),
+      m_controller(std::make_unique<scenario::Controller>(*this)),
+      m_interpreter(std::make_unique<scenario::Interpreter>(*this))
 {
     createControls();
     placeOnScreen();
@@ -180,7 +161,32 @@ void Form1::placeOnScreen()
 
 stage::LineContext Form1::currentLine() const
 {
-    return {m_fileName, m_lineNumber};
+    return m_controller->currentLine();
+}
+
+bool Form1::isRunning() const
+{
+    return m_controller->isRunning();
+}
+
+bool Form1::isScriptOpen() const
+{
+    return m_controller->isScriptOpen();
+}
+
+int16_t Form1::RunScriptLine(const QString& line)
+{
+    return m_interpreter->RunScriptLine(line, currentLine());
+}
+
+void Form1::OpenChapter(int16_t chapter)
+{
+    m_controller->OpenChapter(chapter);
+}
+
+void Form1::AdvanceScript()
+{
+    m_controller->AdvanceScript();
 }
 
 bool Form1::pump()
@@ -244,7 +250,7 @@ void Form1::keyPressEvent(QKeyEvent* event)
 void Form1::Load()
 {
     tm_Start->start();
-    applyAutoInterval();
+    m_controller->applyAutoInterval();
 }
 
 // Marks the window closed first, so that a run inside one of its pumps sees
@@ -257,51 +263,32 @@ void Form1::Unload()
         if (timer)
             timer->stop();
     }
-    m_file.close();
-}
-
-// Message_timer seconds as a 16-bit product; a value the settings dialog
-// cannot produce still gives an interval that ticks.
-void Form1::applyAutoInterval()
-{
-    const scenario::Interval interval = scenario::autoInterval(Module1::state.Message_timer);
-    if (!interval.adjustment.isEmpty())
-        scenario::warn({}, interval.adjustment);
-    tm_Auto->setInterval(interval.ms);
+    m_controller->closeScript();
 }
 
 void Form1::KeyDown(int& keyCode)
 {
-    if (!m_message->lbl_Next->isHidden()) {
-        if (keyCode == kKeySpace || keyCode == kKeyEnter)
-            AdvanceScript();
-        return;
-    }
-    keyCode = 0;
+    m_controller->keyDown(keyCode);
 }
 
 void Form1::tmStartTimer()
 {
-    tm_Start->stop();
-    OpenChapter(Module1::state.Chapter_no);
+    m_controller->startTimerTicked();
 }
 
 void Form1::tmNextTimer()
 {
-    tm_Next->stop();
-    OpenChapter(Module1::state.Chapter_no);
+    m_controller->nextTimerTicked();
 }
 
 void Form1::tmWaitTimer()
 {
-    tm_Wait->stop();
-    AdvanceScript();
+    m_controller->waitTimerTicked();
 }
 
 void Form1::tmAutoTimer()
 {
-    tm_Auto->stop();
-    AdvanceScript();
+    m_controller->autoTimerTicked();
 }
 
 void Form1::lblNextClick()
@@ -316,102 +303,5 @@ void Form1::command1Click()
 
 void Form1::mainClick()
 {
-    // The settings dialog types its speed preview while it loads, before it
-    // is modal, and pumps events meanwhile: more clicks on the scene, queued
-    // behind the one that opened it, would each open another.
-    if (m_unloaded || m_settingsOpen)
-        return;
-    const bool autoWasRunning = tm_Auto->isEnabled();
-    if (autoWasRunning)
-        tm_Auto->stop();
-
-    if (!showSettingsDialog())
-        return;
-
-    applyAutoInterval();
-    if (Module1::state.Message_type == 1 && (autoWasRunning || !m_message->lbl_Next->isHidden()))
-        tm_Auto->start();
-}
-
-// ---- the controller ----
-
-bool Form1::showSettingsDialog()
-{
-    QPointer<Form1> self(this);
-    ScopedFlag open(this, m_settingsOpen);
-    // Held by a QPointer: should the game window go away inside the dialog's
-    // loop, it takes the dialog with it.
-    QPointer<Form2> dialog = new Form2(this);
-    // The dialog pumps events as it loads (its speed preview), before it is
-    // modal: a queued click may have ended the chapter and closed the game
-    // window meanwhile, and then the dialog is not shown over nothing.
-    if (dialog && self && !m_unloaded)
-        dialog->exec();
-    delete dialog.data();
-    return self && !self->m_unloaded;
-}
-
-void Form1::AdvanceScript()
-{
-    if (m_unloaded)
-        return;
-    // Nothing can start a second run while one is under way (the mark is
-    // hidden, keys are dropped, the timers are stopped); should something
-    // still try, it must not read lines out from under the first run.
-    if (m_running) {
-        scenario::warn(currentLine().describe(), QStringLiteral("an advance came while lines were running; ignored"));
-        return;
-    }
-    if (!m_file.isOpen()) {
-        scenario::warn(m_fileName, QStringLiteral("no script is open; nothing to advance"));
-        return;
-    }
-    QPointer<Form1> self(this);
-    ScopedFlag mark(this, m_running);
-
-    tm_Auto->stop();
-    m_message->clearForRun();
-    m_keyPreview = false;
-    if (!pump())
-        return;
-
-    for (;;) {
-        if (m_file.atEnd()) {
-            m_file.close();
-            break;
-        }
-        const QString line = m_file.readLine();
-        m_lineNumber = m_file.lineNumber();
-        const int16_t result = RunScriptLine(line);
-        if (!self || m_unloaded || result != 0)
-            return;
-    }
-    endChapter();
-}
-
-void Form1::endChapter()
-{
-    GameState& state = Module1::state;
-    if (state.Chapter_no == kEpilogue) {
-        Module1::WriteProgress(kEpilogue);
-        pic_end->show();
-        pic_end->raise();
-        return;
-    }
-
-    const int16_t stored = Module1::ReadProgress();
-    if (state.Replay_mode == 1 && state.Chapter_no < stored) {
-        close();
-        return;
-    }
-
-    const bool stillOpen = state.Chapter_no != 0 || showSettingsDialog();
-    // The chapter was played to its end, so its progress is stored even if
-    // the window was closed while the settings dialog was open; only the
-    // next chapter is not started then.
-    state.Chapter_no = static_cast<int16_t>(state.Chapter_no + 1);
-    Module1::WriteProgress(state.Chapter_no);
-    Module1::StoreSettings();
-    if (stillOpen)
-        tm_Next->start();
+    m_controller->sceneClicked();
 }

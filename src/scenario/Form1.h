@@ -1,19 +1,18 @@
 #pragma once
 // The game window: the scene, the message window, the chapter title and the
-// end panel; the interpreter that runs script lines on them (RunScriptLine,
-// OpenChapter) and the controller that reads a chapter's script, waits for
-// the player or a timer and goes on from chapter to chapter (AdvanceScript).
+// end panel. It owns the interpreter that runs script lines on them
+// (scenario::Interpreter, behind RunScriptLine) and the controller that
+// reads a chapter's script, waits for the player or a timer and goes on from
+// chapter to chapter (scenario::Controller, behind OpenChapter and
+// AdvanceScript).
 // Opened modally by its callers: `Form1 w(parent); w.exec();`. Positions are
 // pixels of the 605 x 521 client area.
 
-#include "platform/ScriptFile.h"
 #include "stage/StageTypes.h"
 
 #include <QDialog>
 #include <QString>
-#include <QStringView>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -21,6 +20,10 @@ class QPushButton;
 namespace platform {
 class PictureSurface;
 class Timer;
+}
+namespace scenario {
+class Controller;
+class Interpreter;
 }
 namespace screens {
 class FullScreen;
@@ -51,6 +54,9 @@ public:
 
     stage::SceneLayers& scene() { return *m_scene; }
     stage::MessageWindow& messageWindow() { return *m_message; }
+    // The parts the window holds, for tests to drive.
+    scenario::Controller& controller() { return *m_controller; }
+    scenario::Interpreter& interpreter() { return *m_interpreter; }
     // F11 and Alt+Enter switch it; Escape leaves it.
     screens::FullScreen& fullScreen() { return *m_fullScreen; }
 
@@ -59,10 +65,10 @@ public:
     // Set by Unload: the window was closed; a run in progress stops.
     bool isUnloaded() const { return m_unloaded; }
     // True while AdvanceScript is running lines.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const;
     // True while a chapter's script is open: from OpenChapter to the end of
     // the script or the window's close.
-    bool isScriptOpen() const { return m_file.isOpen(); }
+    bool isScriptOpen() const;
     // The chapter's script ("dat/f02") and the line read last from it, also
     // after the file has been closed; for warnings.
     stage::LineContext currentLine() const;
@@ -75,20 +81,14 @@ public:
     // ends, and handles the end of the chapter.
     void AdvanceScript();
 
-    // The box that reports a script file that cannot be opened. Tests put a
-    // hook here so that nothing blocks; an empty hook restores platform::MsgBox.
-    using MessageBoxHook = std::function<void(const QString& text, const QString& title, QWidget* parent)>;
-    static void setMessageBoxHook(MessageBoxHook hook);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct ScriptLine;
-    struct CommandRow;
-    static const CommandRow* findCommand(QChar code);
+    friend class scenario::Controller;
+    friend class scenario::Interpreter;
 
     void createControls();
     void createEndPanel();
@@ -106,45 +106,17 @@ private:
     void lblNextClick();
     void mainClick();
     void command1Click();
-    void applyAutoInterval();
 
     // Pumps pending events; false when the window was closed meanwhile.
     bool pump();
     stage::Pump pumpFunction();
-    // Form2, modally; false when the game window was closed meanwhile.
-    bool showSettingsDialog();
-    // The end of the script: steps 5 to 8 of AdvanceScript.
-    void endChapter();
-    void reportMissingScript(const QString& path, const QString& reason);
-
-    // The commands, one member per row of the command table.
-    int16_t c_Pause(const ScriptLine& line);
-    int16_t c_SoundSync(const ScriptLine& line);
-    int16_t c_SoundAsync(const ScriptLine& line);
-    int16_t c_Background(const ScriptLine& line);
-    int16_t c_EventPicture(const ScriptLine& line);
-    int16_t c_Figure(const ScriptLine& line);
-    int16_t c_MessageWait(const ScriptLine& line);
-    int16_t c_Message(const ScriptLine& line);
-    int16_t c_BlackOut(const ScriptLine& line);
-    int16_t c_Roster(const ScriptLine& line);
-    int16_t c_FirstHeroName(const ScriptLine& line);
-    int16_t c_ShowTitle(const ScriptLine& line);
-    int16_t c_HideTitle(const ScriptLine& line);
-    int16_t c_SecondHeroName(const ScriptLine& line);
-    void playSound(const ScriptLine& line, unsigned flags);
-    // Form3, modally; false when the game window was closed meanwhile.
-    bool askName(const QString& prompt, const QString& proposal, const QString& tag);
 
     std::unique_ptr<stage::SceneLayers> m_scene;
     std::unique_ptr<stage::MessageWindow> m_message;
+    std::unique_ptr<scenario::Controller> m_controller;
+    std::unique_ptr<scenario::Interpreter> m_interpreter;
     screens::FullScreen* m_fullScreen = nullptr; // owned by this window
-    platform::ScriptFile m_file;
-    QString m_fileName;        // "dat/f02", for warnings
-    int m_lineNumber = 0;      // the line read last; kept after the close
     bool m_keyPreview = false;
     bool m_loaded = false;
     bool m_unloaded = false;
-    bool m_running = false;
-    bool m_settingsOpen = false; // from the settings dialog's creation to its close
 };

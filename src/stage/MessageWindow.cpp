@@ -8,8 +8,8 @@
 #include "platform/PictureSurface.h"
 #include "platform/WindowScale.h"
 #include "platform/raster/Cp932.h"
+#include "script/MessageText.h"
 #include "stage/BalloonPicture.h"
-#include "stage/MessageText.h"
 #include "state/GameState.h"
 
 #include <QLabel>
@@ -17,6 +17,15 @@
 
 namespace stage {
 namespace {
+
+// The message's parts and the text surface's cells are the script's rules.
+using script::balloonLeft;
+using script::kCellWidth;
+using script::kLineHeight;
+using script::kTextBottom;
+using script::kTextRight;
+using script::MessageText;
+using script::splitMessage;
 
 constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
 constexpr gdi::COLORREF kTextColor = gdi::RGB(64, 64, 64);

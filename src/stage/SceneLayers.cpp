@@ -7,14 +7,15 @@
 #include "platform/DataPath.h"
 #include "platform/Picture.h"
 #include "platform/PictureSurface.h"
+#include "script/Arguments.h"
+#include "script/Names.h"
 #include "stage/MessageWindow.h"
-#include "stage/ScriptArgument.h"
-#include "stage/StageWarning.h"
-#include "state/GameState.h"
-#include "state/Int16.h"
 
 namespace stage {
 namespace {
+
+using script::negated;
+using script::numberArgument;
 
 constexpr gdi::COLORREF kBlack = gdi::RGB(0, 0, 0);
 constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
@@ -71,7 +72,7 @@ void SceneLayers::command3(QStringView line, const LineContext& where)
         return;
     }
     const platform::Picture picture =
-        platform::LoadPicture(platform::dataPath(QStringLiteral("\\img\\back") + formatTwoDigits(*n)), where.describe());
+        platform::LoadPicture(platform::dataPath(script::backgroundName(*n).path()), where.describe());
     // A picture that cannot be read leaves the scene and the remembered
     // background as they were; LoadPicture has said why.
     if (picture.type == platform::PictureType::None)
@@ -96,8 +97,7 @@ void SceneLayers::command4(QStringView line, const LineContext& where)
         main->refresh();
         return;
     }
-    const platform::Picture picture = platform::LoadPicture(
-        platform::dataPath(QStringLiteral("\\img\\fibent") + formatTwoDigits(*n)), where.describe());
+    const platform::Picture picture = platform::LoadPicture(platform::dataPath(script::eventPictureName(*n).path()), where.describe());
     // As with backgrounds: nothing is drawn, the scene stays.
     if (picture.type == platform::PictureType::None)
         return;
@@ -116,7 +116,7 @@ bool SceneLayers::commandFigure(QStringView line, const Pump& pump, const LineCo
 {
     const QChar digit = line.isEmpty() ? QChar() : line.front();
     if (digit < u'5' || digit > u'7') {
-        warn(where, QStringLiteral("\"%1\" is no figure command; line skipped").arg(line.toString()));
+        diag::report({diag::Kind::ScriptLine, QStringLiteral("\"%1\" is no figure command; line skipped").arg(line.toString()), where});
         return true;
     }
     const std::optional<int16_t> number = numberArgument(line, where);

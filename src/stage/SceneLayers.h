@@ -3,6 +3,7 @@
 // hold the background, the event picture, a work area and the character
 // pictures, with the script commands that paint them.
 
+#include "script/Names.h"
 #include "stage/StageTypes.h"
 
 #include <QStringView>
@@ -20,11 +21,9 @@ namespace stage {
 
 class MessageWindow;
 
-// The character picture's file name for character number n: "ed07", "oa05",
-// "fo23", "ig99", "my115", ...
-QString CharacterImageName(int16_t n);
-// Index into Roster (and into the chara surfaces) of character n: the first
-// entry up to Roster_top that holds n, else Roster_top + 1.
+using script::CharacterImageName;
+// Index into the game's Roster (and into the chara surfaces) of character n:
+// the first entry up to Roster_top that holds n, else Roster_top + 1.
 int16_t RosterIndexOf(int16_t n);
 
 class SceneLayers {

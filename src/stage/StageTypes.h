@@ -3,6 +3,8 @@
 // events that tells whether the window is still open, and where the script
 // line came from, for warnings.
 
+#include "diagnostics/Diagnostic.h"
+
 #include <QString>
 #include <functional>
 
@@ -13,17 +15,8 @@ namespace stage {
 // controls again.
 using Pump = std::function<bool()>;
 
-// The script file and line being run, e.g. "dat/f02" and 14.
-struct LineContext {
-    QString file;
-    int line = 0;
-    // "dat/f02 line 14", or an empty text when nothing is known.
-    QString describe() const
-    {
-        if (file.isEmpty())
-            return {};
-        return line > 0 ? QStringLiteral("%1 line %2").arg(file).arg(line) : file;
-    }
-};
+// The script file and line being run, e.g. "dat/f02" and 14: the place a
+// problem of the line is reported at.
+using LineContext = diag::Where;
 
 } // namespace stage

@@ -1,6 +1,8 @@
 #pragma once
 // Per-user texts of application "arnelia", section "setting", kept between
-// runs in $XDG_CONFIG_HOME/arnelia/arnelia.ini (~/.config when unset).
+// runs in $XDG_CONFIG_HOME/arnelia/arnelia.ini (~/.config when unset); a
+// story folder given on the command line has its own file instead (see
+// state/ProgressFile.h), set with setFilePath at start.
 //
 // Every write is saved at once and atomically (a temporary file renamed over
 // the old one), so a failed or interrupted write leaves the earlier file

@@ -75,10 +75,10 @@ QByteArray waveFile(int formatTag, int channels, int bits, int dataBytes)
     return support::waveFile({formatTag, channels, 8000, bits}, samples);
 }
 
-QStringList reportLines(const scenario::CheckReport& report)
+QStringList reportLines(const check::CheckReport& report)
 {
     QStringList lines;
-    for (const scenario::Finding& finding : report.findings)
+    for (const check::Finding& finding : report.findings)
         lines << finding.toString();
     return lines;
 }

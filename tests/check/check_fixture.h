@@ -3,7 +3,7 @@
 // folder, holding six clean chapters and the pictures and sounds they name,
 // plus a few broken files that only the bad cases refer to.
 
-#include "scenario/ScriptCheck.h"
+#include "check/ScriptCheck.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -44,7 +44,7 @@ QByteArray waveFile(int formatTag, int channels, int bits, int dataBytes);
 inline QByteArray pcmWave(int dataBytes) { return waveFile(1, 1, 16, dataBytes); }
 
 // The report's lines, as arnelia-check prints them before its summary.
-QStringList reportLines(const scenario::CheckReport& report);
+QStringList reportLines(const check::CheckReport& report);
 
 // Where the build put arnelia-check and the bundled story: beside the tests.
 QString buildFolder();

@@ -165,7 +165,7 @@ TEST_P(BadChapterTest, ReportsTheFaultWithFileAndLine)
     StoryFolder story;
     ASSERT_TRUE(story.isValid());
     story.writeChapter(c.chapter, toStrings(c.lines));
-    const scenario::CheckReport report = scenario::checkStory(story.path());
+    const check::CheckReport report = check::checkStory(story.path());
     EXPECT_EQ(reportLines(report), toStrings(c.expected));
     EXPECT_EQ(report.exitCode(), c.exitCode);
 }

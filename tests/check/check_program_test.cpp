@@ -93,6 +93,14 @@ TEST_F(CheckProgram, HelpExplainsWhatIsAProblem)
         run.out.contains(QStringLiteral("Exit status: 0 when there is no problem, 1 when there is any, 2 on bad")));
 }
 
+TEST_F(CheckProgram, VersionAnswersAndEnds)
+{
+    const CheckerRun run = runChecker({QStringLiteral("--version")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("arnelia-check (arnelia) 1.0.1\n"));
+    EXPECT_EQ(run.err, QString());
+}
+
 struct BadUsage {
     const char* name;
     QStringList arguments;
@@ -106,6 +114,9 @@ TEST_F(CheckProgram, BadUsageExitsTwo)
         {"nothing", {}, "arnelia-check: no data folder given"},
         {"two folders", {story.path(), story.path()}, "arnelia-check: one data folder at a time, not 2"},
         {"unknown option", {QStringLiteral("--fix"), story.path()}, "arnelia-check: unknown option --fix"},
+        {"unknown short option", {story.path(), QStringLiteral("-q")}, "arnelia-check: unknown option -q"},
+        {"a value given to a switch", {QStringLiteral("--help=all")},
+         "arnelia-check: Unexpected value after '--help'."},
         {"not a folder", {story.path() + QStringLiteral("/dat/f00")},
          "arnelia-check: %1/dat/f00 is not a folder"},
     };
@@ -135,7 +146,7 @@ TEST(CheckCommandLine, InProcessRunWritesTheSameReport)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    EXPECT_EQ(scenario::runStoryCheck({story.path()}, outStream, errStream), 1);
+    EXPECT_EQ(check::runStoryCheck({story.path()}, outStream, errStream), 1);
     EXPECT_EQ(out, QStringLiteral("dat/f00:1: pause of 99 seconds is outside 1 to 32 (the game pauses 32 seconds)\n"
                                   "1 problem in 1 chapter\n"));
     EXPECT_EQ(err, QString());

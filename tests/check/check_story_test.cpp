@@ -10,14 +10,14 @@
 
 namespace {
 
-using scenario::CheckReport;
-using scenario::Finding;
-using scenario::Severity;
+using check::CheckReport;
+using check::Finding;
+using check::Severity;
 
 TEST(StoryCheck, CleanFolderHasNoFindings)
 {
     StoryFolder story;
-    const CheckReport report = scenario::checkStory(story.path());
+    const CheckReport report = check::checkStory(story.path());
     EXPECT_EQ(reportLines(report), QStringList());
     EXPECT_EQ(report.summary(), QStringLiteral("no problems"));
     EXPECT_EQ(report.exitCode(), 0);
@@ -31,7 +31,7 @@ TEST(StoryCheck, NamesAreFoundInAnyCaseAsTheGameFindsThem)
     story.renameEntry(QStringLiteral("dat/f03"), QStringLiteral("F03"));
     story.renameEntry(QStringLiteral("dat"), QStringLiteral("Dat"));
     story.renameEntry(QStringLiteral("img"), QStringLiteral("IMG"));
-    EXPECT_EQ(reportLines(scenario::checkStory(story.path())), QStringList());
+    EXPECT_EQ(reportLines(check::checkStory(story.path())), QStringList());
 }
 
 TEST(StoryCheck, MissingAndEmptyChaptersAreProblems)
@@ -39,7 +39,7 @@ TEST(StoryCheck, MissingAndEmptyChaptersAreProblems)
     StoryFolder story;
     story.removeFile(QStringLiteral("dat/f03"));
     story.writeFile(QStringLiteral("dat/f02"), QByteArray());
-    const CheckReport report = scenario::checkStory(story.path());
+    const CheckReport report = check::checkStory(story.path());
     EXPECT_EQ(reportLines(report),
         (QStringList{
             QStringLiteral("dat/f02: the chapter script is empty (the chapter ends at once)"),
@@ -54,7 +54,7 @@ TEST(StoryCheck, ChapterThatIsAFolderCannotBeRead)
     StoryFolder story;
     story.removeFile(QStringLiteral("dat/f05"));
     QDir(story.path()).mkpath(QStringLiteral("dat/f05"));
-    EXPECT_EQ(reportLines(scenario::checkStory(story.path())),
+    EXPECT_EQ(reportLines(check::checkStory(story.path())),
               QStringList{QStringLiteral("dat/f05: the chapter script cannot be read (it is a folder, not a file)")});
 }
 
@@ -62,7 +62,7 @@ TEST(StoryCheck, LineFeedsWithoutCarriageReturnsJoinLines)
 {
     StoryFolder story;
     story.writeFile(QStringLiteral("dat/f00"), QByteArray("A\nD\n"));
-    EXPECT_EQ(reportLines(scenario::checkStory(story.path())),
+    EXPECT_EQ(reportLines(check::checkStory(story.path())),
               (QStringList{
                   QStringLiteral("dat/f00:1: the line holds a line feed without a carriage return; the game reads on "
                                  "to the next carriage return as one line (line ends must be CR LF)"),
@@ -74,7 +74,7 @@ TEST(StoryCheck, ScriptSavedAsUtf8IsSaidOnceForTheFile)
 {
     StoryFolder story;
     story.writeFile(QStringLiteral("dat/f00"), QStringLiteral("8,0,,あいう\r\n8,0,,かきく\r\n").toUtf8());
-    const QStringList lines = reportLines(scenario::checkStory(story.path()));
+    const QStringList lines = reportLines(check::checkStory(story.path()));
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.front(),
         QStringLiteral("dat/f00: the chapter script is UTF-8 text; the game reads scripts as CP932 "
@@ -87,7 +87,7 @@ TEST(StoryCheck, BytesThatAreNotCp932AreNamedByLine)
     StoryFolder story;
     // A lead byte with no trail byte before the line's end.
     story.writeFile(QStringLiteral("dat/f00"), QByteArray("8,0,,\x82\r\nA\r\n"));
-    EXPECT_EQ(reportLines(scenario::checkStory(story.path())),
+    EXPECT_EQ(reportLines(check::checkStory(story.path())),
               QStringList{QStringLiteral("dat/f00:1: the line holds bytes that are not CP932 text")});
 }
 
@@ -134,7 +134,7 @@ TEST(StoryCheck, LeavesTheGamesFolderAndRosterAsItFoundThem)
     const QString folder = platform::programFolder();
     Module1::state.Roster.fill(7);
     Module1::state.Roster_top = 3;
-    scenario::checkStory(story.path());
+    check::checkStory(story.path());
     EXPECT_EQ(platform::programFolder(), folder);
     EXPECT_EQ(Module1::state.Roster_top, 3);
     EXPECT_EQ(Module1::state.Roster[0], 7);

@@ -2,10 +2,10 @@
 // and by hand: every file decodes to its reference pixels, or shows with the
 // one warning it deserves, or is refused saying why; and the game and the
 // story checker reach the same verdict on each.
+#include "check/ScriptCheckFiles.h"
 #include "decode/DecodedPicture.h"
 #include "platform/DataPath.h"
 #include "platform/Picture.h"
-#include "scenario/ScriptCheckFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -178,12 +178,14 @@ TEST_F(PictureCorpus, EveryFileGivesItsReferenceOrItsWarning)
 TEST_F(PictureCorpus, GameAndCheckerAgreeOnEveryFile)
 {
     platform::setProgramFolder(s_dir->path());
-    scenario::check::DataFiles checker;
+    // The checker reads the corpus as a folder of a story folder.
+    const QFileInfo corpus(s_dir->path());
+    check::DataFiles checker(corpus.path());
     for (const Row& row : m_rows) {
         SCOPED_TRACE(row.file.toStdString());
         diag::Collector heard;
         const platform::Picture picture = platform::LoadPicture(path(row), QStringLiteral("dat/f01 line 2"));
-        const scenario::check::FileVerdict verdict = checker.picture(row.file);
+        const check::FileVerdict verdict = checker.picture({corpus.fileName(), row.file});
         const bool shown = picture.type != platform::PictureType::None;
         EXPECT_EQ(verdict.usable, shown);
         EXPECT_EQ(verdict.problem.isEmpty(), heard.problems().empty()) << verdict.problem.toStdString();
@@ -198,6 +200,34 @@ TEST_F(PictureCorpus, GameAndCheckerAgreeOnEveryFile)
                                    ? verdict.problem.mid(30).chopped(1)
                                    : verdict.problem;
         EXPECT_TRUE(warning.endsWith(reason)) << warning.toStdString() << " / " << verdict.problem.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What a file does not set never shows what an earlier picture left in
+// memory: each picture that shows with a warning decodes to the same pixels
+// whether or not a white picture of the same size was decoded and freed
+// just before it.
+TEST_F(PictureCorpus, WhatAFileLacksNeverShowsAnEarlierPicture)
+{
+    for (const Row& row : m_rows) {
+        if (row.outcome != u"warned")
+            continue;
+        SCOPED_TRACE(row.file.toStdString());
+        const QImage first = decode::decodePicture(path(row)).value.image;
+        ASSERT_FALSE(first.isNull());
+        {
+            QImage white(first.size(), QImage::Format_RGB32);
+            white.fill(Qt::white);
+        }
+        const QImage again = decode::decodePicture(path(row)).value.image;
+        EXPECT_EQ(first, again);
+        const QRgb corner = first.pixel(first.width() - 1, first.height() - 1) | 0xFF000000u;
+        const QRgb top = first.pixel(0, 0) | 0xFF000000u;
+        EXPECT_TRUE(corner != 0xFFFFFFFFu || top != 0xFFFFFFFFu);
     }
 }
 

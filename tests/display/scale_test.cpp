@@ -253,14 +253,4 @@ TEST(WindowScale, AutoIsTheLargestWholeFactorThatKeepsAQuarterOfTheScreenFree)
         EXPECT_EQ(platform::autoScale(c.height, c.ratio, 521), c.factor) << c.height << " at " << c.ratio;
 }
 
-TEST(WindowScale, TheScaleOptionTakesAutoOrAWholeFactorOneToFour)
-{
-    const std::pair<const char*, std::optional<double>> cases[] = {
-        {"auto", 0.0}, {"1", 1.0}, {"4", 4.0}, {"0", std::nullopt}, {"5", std::nullopt},
-        {"1.5", std::nullopt}, {"", std::nullopt}, {"two", std::nullopt},
-    };
-    for (const auto& [text, factor] : cases)
-        EXPECT_EQ(platform::parseScaleOption(QString::fromLatin1(text)), factor) << text;
-}
-
 } // namespace

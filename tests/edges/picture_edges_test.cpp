@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "platform/PictureSurface.h"
 #include "stage/SceneLayers.h"
+#include "support/Problems.h"
 
 #include <QWidget>
 
@@ -22,6 +23,7 @@ struct PictureCase {
     const char* name;
     std::function<QByteArray()> bytes;
     Outcome outcome;
+    diag::Kind problem = diag::Kind::PictureUndecodable; // when it warns
     int width = 0;
     int height = 0;
 };
@@ -45,20 +47,23 @@ QByteArray smallBmp()
 }
 
 const PictureCase kCases[] = {
-    {"one_pixel", [] { return bmp24(1, 1, 0x102030); }, Outcome::Shown, 1, 1},
+    {"one_pixel", [] { return bmp24(1, 1, 0x102030); }, Outcome::Shown, {}, 1, 1},
     // Qt's allocation limit (fixed at 128 MB by LoadPicture) refuses these
     // before a byte of pixels is allocated.
-    {"ten_thousand_square_rle_bmp", [] { return bmpRle8Plain(10000, 10000, 0x102030); }, Outcome::Refused},
-    {"ten_thousand_square_png", [] { return pngMono(10000, 10000); }, Outcome::Refused},
+    {"ten_thousand_square_rle_bmp", [] { return bmpRle8Plain(10000, 10000, 0x102030); }, Outcome::Refused,
+     diag::Kind::PictureTooLarge},
+    {"ten_thousand_square_png", [] { return pngMono(10000, 10000); }, Outcome::Refused, diag::Kind::PictureTooLarge},
     {"ten_thousand_square_bmp_header", [] { return withHeight(bmp24(10000, 1, 0x102030), 10000); },
-     Outcome::Refused},
+     Outcome::Refused, diag::Kind::PictureTooLarge},
     {"just_under_the_limit_header_only", [] { return withHeight(bmp24(5000, 1, 0x102030).left(54), 5000); },
-     Outcome::Refused},
-    {"bmp_cut_in_half", [] { return smallBmp().left(54 + 180 * 20); }, Outcome::ShownWithWarning, 60, 40},
-    {"bmp_cut_in_a_row", [] { return smallBmp().left(54 + 180 * 39 + 7); }, Outcome::ShownWithWarning, 60, 40},
-    {"bmp_cut_in_header", [] { return smallBmp().left(30); }, Outcome::Refused},
-    {"bmp_without_pixels", [] { return smallBmp().left(54); }, Outcome::Refused},
-    {"bmp_with_extra_bytes", [] { return smallBmp() + QByteArray(100, 'x'); }, Outcome::Shown, 60, 40},
+     Outcome::Refused, diag::Kind::PictureUndecodable},
+    {"bmp_cut_in_half", [] { return smallBmp().left(54 + 180 * 20); }, Outcome::ShownWithWarning,
+     diag::Kind::PictureCutShort, 60, 40},
+    {"bmp_cut_in_a_row", [] { return smallBmp().left(54 + 180 * 39 + 7); }, Outcome::ShownWithWarning,
+     diag::Kind::PictureCutShort, 60, 40},
+    {"bmp_cut_in_header", [] { return smallBmp().left(30); }, Outcome::Refused, diag::Kind::PictureUndecodable},
+    {"bmp_without_pixels", [] { return smallBmp().left(54); }, Outcome::Refused, diag::Kind::PictureUndecodable},
+    {"bmp_with_extra_bytes", [] { return smallBmp() + QByteArray(100, 'x'); }, Outcome::Shown, {}, 60, 40},
 };
 
 class PictureEdges : public EdgesTest, public ::testing::WithParamInterface<PictureCase> {};
@@ -68,8 +73,8 @@ TEST_P(PictureEdges, LoadsOrWarnsNamingFileAndLine)
     const PictureCase& c = GetParam();
     const QString path = writeFile(QStringLiteral("img/back01"), c.bytes());
     platform::Picture picture;
-    const std::string warnings =
-        warningsOf([&] { picture = platform::LoadPicture(path, QStringLiteral("dat/f01 line 3")); });
+    const std::vector<diag::Diagnostic> problems =
+        support::problemsOf([&] { picture = platform::LoadPicture(path, QStringLiteral("dat/f01 line 3")); });
     if (c.outcome == Outcome::Refused) {
         EXPECT_EQ(picture.type, platform::PictureType::None);
     } else {
@@ -78,12 +83,13 @@ TEST_P(PictureEdges, LoadsOrWarnsNamingFileAndLine)
         EXPECT_EQ(picture.height(), c.height);
     }
     if (c.outcome == Outcome::Shown) {
-        EXPECT_EQ(warnings, "");
+        EXPECT_TRUE(problems.empty()) << support::describe(problems);
         return;
     }
-    EXPECT_NE(warnings.find("warning: picture " + path.toStdString() + " (dat/f01 line 3)"), std::string::npos)
-        << warnings;
-    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    ASSERT_EQ(problems.size(), 1u) << support::describe(problems);
+    EXPECT_EQ(problems[0].kind, c.problem) << support::describe(problems);
+    EXPECT_TRUE(support::names(problems[0], path)) << support::describe(problems);
+    EXPECT_TRUE(support::names(problems[0], QStringLiteral("dat/f01 line 3"))) << support::describe(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, PictureEdges, ::testing::ValuesIn(kCases), caseName<PictureCase>);
@@ -115,8 +121,11 @@ TEST_F(PictureEdges, SceneGoesOnAfterARefusedBackground)
 
     scene.command3(u"3,1", where);
     EXPECT_EQ(scene.main->image()->pixel(10, 10), gdi::RGB(255, 0, 0));
-    const std::string warnings = warningsOf([&] { scene.command3(u"3,2", where); });
-    EXPECT_NE(warnings.find("back02 (dat/f01 line 7) not shown"), std::string::npos) << warnings;
+    const std::vector<diag::Diagnostic> problems = support::problemsOf([&] { scene.command3(u"3,2", where); });
+    ASSERT_EQ(problems.size(), 1u) << support::describe(problems);
+    EXPECT_EQ(problems[0].kind, diag::Kind::PictureTooLarge);
+    EXPECT_TRUE(support::names(problems[0], QStringLiteral("back02"))) << support::describe(problems);
+    EXPECT_TRUE(support::names(problems[0], QStringLiteral("dat/f01 line 7"))) << support::describe(problems);
     EXPECT_EQ(scene.main->image()->pixel(10, 10), gdi::RGB(255, 0, 0));
     scene.command3(u"3,3", where);
     EXPECT_EQ(scene.main->image()->pixel(10, 10), gdi::RGB(0, 0, 255));

@@ -184,6 +184,32 @@ TEST_F(LoadPictureTest, IconsKeepTheirOwnTransparency)
     EXPECT_EQ(image.pixel(0, 1), qRgba(0, 255, 0, 255));
 }
 
+// An icon of several sizes shows at its own size as its 32 x 32 entry, and a
+// copy at another size (a figure stretched to its 200 x 400 slot) is made
+// from the entry nearest that size, not blown up from the smallest.
+TEST_F(LoadPictureTest, IconOfSeveralSizesDrawsFromTheNearestEntry)
+{
+    const Picture picture = LoadPicture(writeBytes(
+        QStringLiteral("icons"), icoOfSizes({{QSize(16, 16), kGreen}, {QSize(64, 64), kBlue}, {QSize(32, 32), kRed}})));
+    ASSERT_EQ(picture.type, PictureType::Icon);
+    EXPECT_EQ(picture.width(), 32);
+    EXPECT_EQ(picture.icon->image().pixel(5, 5), kRed | 0xFF000000u);
+    const struct {
+        QSize drawn;
+        QRgb from;
+    } cases[] = {
+        {QSize(200, 400), kBlue}, {QSize(20, 20), kGreen}, {QSize(30, 34), kRed}, {QSize(48, 48), kBlue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawn.width());
+        gdi::HICON copy = gdi::CopyImage(picture.icon, gdi::IMAGE_ICON, c.drawn.width(), c.drawn.height(),
+                                         gdi::LR_COPYFROMRESOURCE);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->width(), c.drawn.width());
+        EXPECT_EQ(copy->image().pixel(c.drawn.width() / 2, c.drawn.height() / 2), c.from | 0xFF000000u);
+    }
+}
+
 TEST_F(LoadPictureTest, MissingOrBrokenFilesGiveNoPictureAndOneWarning)
 {
     auto cutShort = [this](const char* format, qsizetype keep) {

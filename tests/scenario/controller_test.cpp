@@ -6,6 +6,7 @@
 #include "platform/ClickLabel.h"
 #include "platform/PictureSurface.h"
 #include "platform/Timer.h"
+#include "scenario/Controller.h"
 #include "screens/Form2.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
@@ -17,6 +18,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -308,68 +314,88 @@ TEST_F(ControllerTest, HiddenCommandButtonAdvances)
 
 // ---- the click on the scene ----
 
-TEST_F(ControllerTest, SceneClickInManualModeLeavesAutomaticAdvanceOff)
+// A click on the scene over a waiting message: the settings dialog opens,
+// automatic advance is held while it is open, and afterwards runs (afresh,
+// with the interval now set) only in automatic mode.
+struct SceneClickCase {
+    const char* name;
+    int16_t messageType;
+    std::optional<int16_t> messageTimer; // no value: as a new game has it
+    int msBefore;                        // time passed before the click
+    // What the player does in the dialog; `wait` passes time meanwhile.
+    void (*inDialog)(Form2& dialog, const std::function<void(int ms)>& wait);
+    int16_t typeAfter;
+    int autoDueAfter;         // ms until automatic advance; -1 when it is off
+    int intervalAfter;        // tm_Auto's interval; 0 when not looked at
+    const char* storedTimer;  // Message_timer in the file; null when not looked at
+    int msAfter;              // time passed after the click
+    int lineAfter;            // the line reached then
+};
+
+void PrintTo(const SceneClickCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class SceneClick : public Form1Fixture, public ::testing::WithParamInterface<SceneClickCase> {};
+
+TEST_P(SceneClick, SettingsThenAutomaticAdvanceAsChosen)
+{
+    const SceneClickCase& c = GetParam();
     Module1::state.Chapter_no = 1;
+    Module1::state.Message_type = c.messageType;
+    if (c.messageTimer)
+        Module1::state.Message_timer = *c.messageTimer;
     writeChapter(1, {QStringLiteral("8,1,a"), QStringLiteral("8,1,b")});
     Form1& form = startChapter();
+    advance(c.msBefore);
+    bool heldWhileOpen = false;
+    m_dialogs->onSettings = [&](Form2& dialog) {
+        heldWhileOpen = !form.tm_Auto->isEnabled();
+        if (c.inDialog)
+            c.inDialog(dialog, [this](int ms) { advance(ms); });
+    };
     clickScene(form);
     EXPECT_EQ(m_dialogs->settingsShown, 1);
-    EXPECT_FALSE(form.tm_Auto->isEnabled());
-    EXPECT_TRUE(markShown());
-    EXPECT_EQ(form.currentLine().line, 1);
-}
-
-TEST_F(ControllerTest, SceneClickHoldsAutomaticAdvanceAndRestartsItAfresh)
-{
-    Module1::state.Chapter_no = 1;
-    Module1::state.Message_type = 1;
-    Module1::state.Message_timer = 3;
-    writeChapter(1, {QStringLiteral("8,1,a"), QStringLiteral("8,1,b")});
-    Form1& form = startChapter();
-    advance(2000);
-    bool heldWhileOpen = false;
-    m_dialogs->onSettings = [&](Form2&) {
-        heldWhileOpen = !form.tm_Auto->isEnabled();
-        advance(10000); // the dialog stays open a long while
-    };
-    clickScene(form);
     EXPECT_TRUE(heldWhileOpen);
+    EXPECT_EQ(Module1::state.Message_type, c.typeAfter);
     EXPECT_EQ(form.currentLine().line, 1);
-    EXPECT_EQ(dueIn(form.tm_Auto), 3000);
-    advance(3000);
-    EXPECT_EQ(form.currentLine().line, 2);
+    EXPECT_TRUE(markShown());
+    EXPECT_EQ(form.tm_Auto->isEnabled(), c.autoDueAfter >= 0);
+    if (c.autoDueAfter >= 0) {
+        EXPECT_EQ(dueIn(form.tm_Auto), c.autoDueAfter);
+    }
+    if (c.intervalAfter > 0) {
+        EXPECT_EQ(form.tm_Auto->interval(), c.intervalAfter);
+    }
+    if (c.storedTimer) {
+        EXPECT_EQ(stored(QStringLiteral("Message_timer")), QString::fromLatin1(c.storedTimer));
+    }
+    advance(c.msAfter);
+    EXPECT_EQ(form.currentLine().line, c.lineAfter);
 }
 
-TEST_F(ControllerTest, SceneClickSwitchingToManualStopsAutomaticAdvance)
-{
-    Module1::state.Chapter_no = 1;
-    Module1::state.Message_type = 1;
-    writeChapter(1, {QStringLiteral("8,1,a"), QStringLiteral("8,1,b")});
-    Form1& form = startChapter();
-    m_dialogs->onSettings = [](Form2& dialog) { dialog.Option2[0]->setChecked(true); };
-    clickScene(form);
-    EXPECT_EQ(Module1::state.Message_type, 0);
-    EXPECT_FALSE(form.tm_Auto->isEnabled());
-    advance(20000);
-    EXPECT_EQ(form.currentLine().line, 1);
-}
+const SceneClickCase kSceneClicks[] = {
+    {"InManualModeLeavesAutomaticAdvanceOff", 0, std::nullopt, 0, nullptr, 0, -1, 0, nullptr, 0, 1},
+    // Two seconds of three had passed and the dialog stays open ten more:
+    // the advance comes three seconds after the dialog closes.
+    {"HoldsAutomaticAdvanceAndRestartsItAfresh", 1, 3, 2000, [](Form2&, const std::function<void(int)>& wait) { wait(10000); }, 1, 3000, 0,
+     nullptr, 3000, 2},
+    {"SwitchingToManualStopsAutomaticAdvance", 1, std::nullopt, 0,
+     [](Form2& dialog, const std::function<void(int)>&) { dialog.Option2[0]->setChecked(true); }, 0, -1, 0, nullptr,
+     20000, 1},
+    {"SwitchingToAutomaticStartsItWithTheNewInterval", 0, 3, 0,
+     [](Form2& dialog, const std::function<void(int)>&) {
+         dialog.Option2[1]->setChecked(true);
+         dialog.VScroll1->setValue(7);
+     },
+     1, 7000, 7000, "7", 0, 1},
+};
 
-TEST_F(ControllerTest, SceneClickSwitchingToAutomaticStartsItWithTheNewInterval)
-{
-    Module1::state.Chapter_no = 1;
-    Module1::state.Message_timer = 3;
-    writeChapter(1, {QStringLiteral("8,1,a"), QStringLiteral("8,1,b")});
-    Form1& form = startChapter();
-    m_dialogs->onSettings = [](Form2& dialog) {
-        dialog.Option2[1]->setChecked(true);
-        dialog.VScroll1->setValue(7);
-    };
-    clickScene(form);
-    EXPECT_EQ(form.tm_Auto->interval(), 7000);
-    EXPECT_EQ(dueIn(form.tm_Auto), 7000);
-    EXPECT_EQ(stored(QStringLiteral("Message_timer")), QStringLiteral("7"));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, SceneClick, ::testing::ValuesIn(kSceneClicks),
+                         [](const ::testing::TestParamInfo<SceneClickCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(ControllerTest, PauseEndsBehindAnOpenSettingsDialog)
 {
@@ -441,9 +467,9 @@ TEST_F(ControllerTest, UnreadableScriptIsReportedLikeAMissingOne)
 
 TEST_F(ControllerTest, RealMessageBoxIsModalAndClosesTheWindowAfterOk)
 {
-    Form1::setMessageBoxHook({});
     Module1::state.Chapter_no = 4;
     Form1& form = openWindow();
+    form.controller().setMessageBox({}); // the real box
     QString boxText;
     // Looks for the box from the event loop it runs, then presses its OK.
     QTimer poll;

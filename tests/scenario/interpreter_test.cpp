@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QtEndian>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using InterpreterTest = Form1Fixture;
@@ -72,15 +75,16 @@ TEST_P(PauseLines, IntervalAndResult)
 {
     const PauseCase c = GetParam();
     Form1& form = openWindow();
-    testing::internal::CaptureStderr();
+    const diag::Collector problems;
     EXPECT_EQ(form.RunScriptLine(QString::fromUtf16(c.line)), c.result);
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(form.tm_Wait->isEnabled(), c.result == 1);
     if (c.result == 1) {
         EXPECT_EQ(form.tm_Wait->interval(), c.intervalMs);
         EXPECT_EQ(dueIn(form.tm_Wait), c.intervalMs);
     }
-    EXPECT_EQ(!err.empty(), c.warns) << err;
+    // One problem of the line: its number, or the argument it lacks.
+    EXPECT_EQ(problems.problems().size(), c.warns ? 1u : 0u);
+    EXPECT_EQ(problems.count(diag::Kind::ScriptNumber) + problems.count(diag::Kind::ScriptLine), c.warns ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,13 +105,17 @@ TEST_F(InterpreterTest, WarningsNameTheScriptAndTheLine)
     Module1::state.Chapter_no = 2;
     writeChapter(2, {QStringLiteral("3,0"), QStringLiteral("0,abc"), QStringLiteral("8"), QStringLiteral("0,99"),
                      QStringLiteral("8,1,a")});
-    testing::internal::CaptureStderr();
+    const diag::Collector problems;
     Form1& form = startChapter();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("dat/f02 line 2"), std::string::npos) << err;
-    EXPECT_NE(err.find("dat/f02 line 3"), std::string::npos) << err;
+    std::vector<std::pair<diag::Kind, int>> seen;
+    for (const diag::Diagnostic& problem : problems.problems()) {
+        EXPECT_EQ(problem.where.file, QStringLiteral("dat/f02"));
+        seen.emplace_back(problem.kind, problem.where.line);
+    }
     // 99 s is held at 32 s: the run waits there.
-    EXPECT_NE(err.find("dat/f02 line 4"), std::string::npos) << err;
+    const std::vector<std::pair<diag::Kind, int>> expected{
+        {diag::Kind::ScriptNumber, 2}, {diag::Kind::ScriptLine, 3}, {diag::Kind::ScriptNumber, 4}};
+    EXPECT_EQ(seen, expected);
     EXPECT_EQ(form.currentLine().line, 4);
     EXPECT_EQ(dueIn(form.tm_Wait), 32000);
     advance(32000);
@@ -154,11 +162,13 @@ TEST_F(InterpreterTest, SoundNamesStayInTheSoundFolder)
     writeFile(QStringLiteral("dat/f00"), "9,1,x\r\n");
     Module1::state.Sound_use = 1;
     Form1& form = openWindow();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(form.RunScriptLine(QStringLiteral("2,../dat/f00")), 0);
-    EXPECT_EQ(form.RunScriptLine(QStringLiteral("2,..\\..\\etc\\passwd")), 0);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("not in the folder snd"), std::string::npos) << err;
+    {
+        const diag::Collector problems;
+        EXPECT_EQ(form.RunScriptLine(QStringLiteral("2,../dat/f00")), 0);
+        EXPECT_EQ(form.RunScriptLine(QStringLiteral("2,..\\..\\etc\\passwd")), 0);
+        // The data name refused, and the line's sound not played: two each.
+        EXPECT_EQ(problems.count(diag::Kind::NameRefused), 4);
+    }
     // An empty name names the folder itself, which is not a sound.
     testing::internal::CaptureStderr();
     EXPECT_EQ(form.RunScriptLine(QStringLiteral("2,")), 0);
@@ -184,9 +194,10 @@ TEST_F(InterpreterTest, SceneCommandsWithoutArgumentAreSkipped)
     Form1& form = openWindow();
     form.RunScriptLine(QStringLiteral("3,0"));
     for (const char* line : {"3", "4", "5", "6", "7", "B"}) {
-        testing::internal::CaptureStderr();
+        const diag::Collector problems;
         EXPECT_EQ(form.RunScriptLine(QString::fromLatin1(line)), 0) << line;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("no argument"), std::string::npos) << line;
+        EXPECT_EQ(problems.count(diag::Kind::ScriptLine), 1) << line;
+        EXPECT_EQ(problems.problems().size(), 1u) << line;
     }
     EXPECT_EQ(scenePixel(form, 300, 200), gdi::RGB(255, 255, 255));
 }
@@ -233,12 +244,11 @@ TEST_F(InterpreterTest, MessageThatGoesOn)
 TEST_F(InterpreterTest, MessageCommandsWithoutArgumentAreSkipped)
 {
     Form1& form = openWindow();
-    testing::internal::CaptureStderr();
+    const diag::Collector problems;
     EXPECT_EQ(form.RunScriptLine(QStringLiteral("8")), 0);
     EXPECT_EQ(form.RunScriptLine(QStringLiteral("9")), 0);
     EXPECT_EQ(form.RunScriptLine(QStringLiteral("1")), 0);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("\"8\""), std::string::npos) << err;
+    EXPECT_EQ(problems.count(diag::Kind::ScriptLine), 3);
     EXPECT_FALSE(markShown());
 }
 

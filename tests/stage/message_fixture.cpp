@@ -1,7 +1,7 @@
 #include "message_fixture.h"
 
 #include "platform/Fonts.h"
-#include "stage/MessageText.h"
+#include "script/MessageText.h"
 
 namespace stage_test {
 
@@ -26,13 +26,13 @@ QRect inkBounds(const platform::PictureSurface* surface, const QRect& area)
 
 QRect cellOf(int line, int column)
 {
-    return QRect(column * stage::kCellWidth, (line - 1) * stage::kLineHeight, stage::kCellWidth,
-                 stage::kLineHeight);
+    return QRect(column * script::kCellWidth, (line - 1) * script::kLineHeight, script::kCellWidth,
+                 script::kLineHeight);
 }
 
 QRect rowsOf(int line)
 {
-    return QRect(0, (line - 1) * stage::kLineHeight, kTextSize.width(), stage::kLineHeight)
+    return QRect(0, (line - 1) * script::kLineHeight, kTextSize.width(), script::kLineHeight)
         .intersected(QRect(QPoint(0, 0), kTextSize));
 }
 
@@ -41,7 +41,7 @@ std::unique_ptr<platform::PictureSurface> drawnAlone(const QString& text, int x,
     auto surface = std::make_unique<platform::PictureSurface>(nullptr, kTextSize, kWhite);
     surface->setSurfaceFont(platform::designFont(platform::kGothic, 12));
     surface->setForeColor(RGB(64, 64, 64));
-    gdi::RECT rect{x, top, stage::kTextRight, stage::kTextBottom};
+    gdi::RECT rect{x, top, script::kTextRight, script::kTextBottom};
     gdi::DrawTextW(surface->hDC(), text, &rect, 0);
     return surface;
 }

@@ -7,7 +7,7 @@
 
 #include "platform/ClickLabel.h"
 #include "platform/Fonts.h"
-#include "stage/MessageText.h"
+#include "script/MessageText.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -215,8 +215,8 @@ TEST_F(MessageWindowTest, NameHoldingACommaStaysWhole)
 TEST(SplitMessage, ReplacesOnlyTheExactMarks)
 {
     // Half-width "@" and "*" are text, not marks.
-    const stage::MessageText text =
-        stage::splitMessage(QStringLiteral("2,@＠*,＊＊,x"), QStringLiteral("H"), QStringLiteral("S"));
+    const script::MessageText text =
+        script::splitMessage(QStringLiteral("2,@＠*,＊＊,x"), QStringLiteral("H"), QStringLiteral("S"));
     EXPECT_EQ(text.position, 2);
     EXPECT_EQ(text.name, QStringLiteral("@H*"));
     EXPECT_EQ(text.lines, (QStringList{QStringLiteral("SS"), QStringLiteral("x")}));

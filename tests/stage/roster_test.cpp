@@ -5,6 +5,7 @@
 #include "stage_fixture.h"
 
 #include "platform/PictureSurface.h"
+#include "support/Problems.h"
 
 using namespace stage_test;
 using platform::PictureType;
@@ -81,9 +82,21 @@ protected:
     // Runs the line and returns what it wrote on standard error.
     std::string runCapturingWarnings(const QString& line)
     {
+        return runCapturingWarnings([&] { run(line); });
+    }
+    std::string runCapturingWarnings(const std::function<void()>& work)
+    {
         ::testing::internal::CaptureStderr();
-        run(line);
+        work();
         return ::testing::internal::GetCapturedStderr();
+    }
+    // The problems the line reported; nothing else may reach standard error.
+    std::vector<diag::Diagnostic> problemsOfLine(const QString& line)
+    {
+        std::vector<diag::Diagnostic> problems;
+        const std::string printed = runCapturingWarnings([&] { problems = support::problemsOf([&] { run(line); }); });
+        EXPECT_EQ(printed, "");
+        return problems;
     }
 };
 
@@ -98,10 +111,11 @@ TEST_F(BadDataTest, MissingBackgroundLeavesTheSceneAndWarnsOnceWithFileAndLine)
     run(QStringLiteral("B,3"));
     run(QStringLiteral("5,3"));
     const QImage before = snapshot(main());
-    const std::string warning = runCapturingWarnings(QStringLiteral("3,44"));
-    EXPECT_EQ(lineCount(warning), 1) << warning;
-    EXPECT_NE(warning.find("back44"), std::string::npos) << warning;
-    EXPECT_NE(warning.find("dat/f03 line 7"), std::string::npos) << warning;
+    const std::vector<diag::Diagnostic> problems = problemsOfLine(QStringLiteral("3,44"));
+    ASSERT_EQ(problems.size(), 1u) << support::describe(problems);
+    EXPECT_EQ(problems[0].kind, diag::Kind::FileMissing);
+    EXPECT_TRUE(support::names(problems[0], QStringLiteral("back44"))) << support::describe(problems);
+    EXPECT_TRUE(support::names(problems[0], QStringLiteral("dat/f03 line 7"))) << support::describe(problems);
     EXPECT_TRUE(snapshot(main()) == before);
     EXPECT_TRUE(regionIs(scene().back, QRect(0, 0, 600, 400), background(12)));
 }
@@ -114,9 +128,10 @@ TEST_F(BadDataTest, UndecodableEventPictureLeavesTheSceneAndTheViewSurface)
     const QImage before = snapshot(main());
     for (const char* line : {"4,9", "4,-9"}) {
         SCOPED_TRACE(line);
-        const std::string warning = runCapturingWarnings(QString::fromLatin1(line));
-        EXPECT_EQ(lineCount(warning), 1) << warning;
-        EXPECT_NE(warning.find("fibent09"), std::string::npos) << warning;
+        const std::vector<diag::Diagnostic> problems = problemsOfLine(QString::fromLatin1(line));
+        ASSERT_EQ(problems.size(), 1u) << support::describe(problems);
+        EXPECT_EQ(problems[0].kind, diag::Kind::PictureUndecodable);
+        EXPECT_TRUE(support::names(problems[0], QStringLiteral("fibent09"))) << support::describe(problems);
         EXPECT_TRUE(snapshot(main()) == before);
         EXPECT_TRUE(regionIs(scene().view, QRect(0, 0, 600, 400), [](int x, int y) { return eventPixel(8, x, y); }));
     }
@@ -189,10 +204,11 @@ TEST_F(BadDataTest, RosterItemThatIsNotANumberKeepsItsPlaceAndShowsNothing)
 TEST_F(BadDataTest, RosterPictureThatIsMissingLeavesItsEntryWithoutAFigure)
 {
     run(QStringLiteral("B,3,3"));
-    const std::string warning = runCapturingWarnings(QStringLiteral("B,120,5,3"));
-    EXPECT_EQ(lineCount(warning), 1) << warning;
-    EXPECT_NE(warning.find("ed05"), std::string::npos) << warning;
-    EXPECT_NE(warning.find("dat/f03 line 7"), std::string::npos) << warning;
+    const std::vector<diag::Diagnostic> problems = problemsOfLine(QStringLiteral("B,120,5,3"));
+    ASSERT_EQ(problems.size(), 1u) << support::describe(problems);
+    EXPECT_EQ(problems[0].kind, diag::Kind::FileMissing);
+    EXPECT_TRUE(support::names(problems[0], QStringLiteral("ed05"))) << support::describe(problems);
+    EXPECT_TRUE(support::names(problems[0], QStringLiteral("dat/f03 line 7"))) << support::describe(problems);
     EXPECT_EQ(Module1::state.Roster[1], 5);
     EXPECT_EQ(scene().chara[1]->picture().type, PictureType::None);
     EXPECT_EQ(scene().chara[2]->picture().type, PictureType::Bitmap);

@@ -1,12 +1,8 @@
 #include "stage_fixture.h"
 
 #include "effects/DrawEffect.h"
-#include "platform/DataPath.h"
 #include "platform/Fonts.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImageWriter>
 #include <QTest>
 
 #include <cstdio>
@@ -113,9 +109,8 @@ QImage snapshot(const platform::PictureSurface* surface)
 
 void StageTest::SetUp()
 {
-    ASSERT_TRUE(m_dir.isValid());
-    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("img")));
-    platform::setProgramFolder(m_dir.path());
+    m_program = std::make_unique<support::ProgramFolder>();
+    ASSERT_TRUE(m_program->isValid());
     platform::installFontSubstitutes();
     m_savedState = Module1::state;
     m_savedMask = DrawEffect::Mask_color;
@@ -139,6 +134,7 @@ void StageTest::TearDown()
     m_message.reset();
     m_scene.reset();
     m_form.reset();
+    m_program.reset();
     Module1::state = m_savedState;
     DrawEffect::Mask_color = m_savedMask;
     DrawEffect::Plain_mask = m_savedPlain;
@@ -159,15 +155,12 @@ void StageTest::rebuildWindow()
 
 void StageTest::writePicture(const QString& name, const QImage& image, const char* format)
 {
-    QImageWriter writer(m_dir.filePath(QStringLiteral("img/") + name), format);
-    ASSERT_TRUE(writer.write(image)) << name.toStdString() << ": " << writer.errorString().toStdString();
+    m_program->writePicture(name, image, format);
 }
 
 void StageTest::writeFile(const QString& name, const QByteArray& bytes)
 {
-    QFile file(m_dir.filePath(QStringLiteral("img/") + name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    m_program->writeFile(QStringLiteral("img/") + name, bytes);
 }
 
 void StageTest::writeAllPictures()

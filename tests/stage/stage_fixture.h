@@ -9,10 +9,10 @@
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
+#include "support/ProgramFolder.h"
 
 #include <QImage>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -90,7 +90,7 @@ protected:
     stage::MessageWindow& message() { return *m_message; }
     stage::LineContext where() const { return {QStringLiteral("dat/f03"), 7}; }
 
-    QTemporaryDir m_dir;
+    std::unique_ptr<support::ProgramFolder> m_program;
     std::unique_ptr<QWidget> m_form;
     std::unique_ptr<stage::SceneLayers> m_scene;
     std::unique_ptr<stage::MessageWindow> m_message;

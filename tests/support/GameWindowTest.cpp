@@ -1,5 +1,6 @@
 #include "GameWindowTest.h"
 
+#include "scenario/Controller.h"
 #include "state/GameState.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,6 @@ void GameWindowTest::SetUp()
     Module1::state.Message_speed = 3;
     m_clock = std::make_unique<ManualClock>();
     m_dialogs = std::make_unique<DialogAnswerer>();
-    Form1::setMessageBoxHook([this](const QString& text, const QString&, QWidget*) { m_boxes << text; });
 }
 
 void GameWindowTest::TearDown()
@@ -28,7 +28,6 @@ void GameWindowTest::TearDown()
     // What the window left to be deleted goes while the clock and the
     // folders it may still use are there.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Form1::setMessageBoxHook({});
     m_dialogs.reset();
     m_clock.reset();
     m_settings.reset();
@@ -48,6 +47,9 @@ void GameWindowTest::writeChapter(int chapter, const QStringList& lines)
 Form1& GameWindowTest::openWindow()
 {
     m_form = std::make_unique<Form1>();
+    // The box that reports a missing script is answered here, so that
+    // nothing blocks; its texts are kept for the tests.
+    m_form->controller().setMessageBox([this](const QString& text, const QString&, QWidget*) { m_boxes << text; });
     m_form->show();
     QCoreApplication::processEvents();
     return *m_form;

@@ -264,4 +264,38 @@ QByteArray encodePicture(const QImage& image, const char* format)
     return bytes;
 }
 
+QByteArray icoOfSizes(const std::vector<SolidIcon>& entries)
+{
+    std::vector<QByteArray> images;
+    for (const SolidIcon& entry : entries) {
+        const int w = entry.size.width();
+        const int h = entry.size.height();
+        QByteArray pixels;
+        for (int i = 0; i < w * h; ++i)
+            putLe(pixels, entry.colour | 0xFF000000u, 4);
+        const QByteArray mask(((w + 31) / 32 * 4) * h, '\0'); // every pixel shows
+        images.push_back(infoHeader(w, h * 2, 32, 0, static_cast<int>(pixels.size() + mask.size()), 0) + pixels +
+                         mask);
+    }
+    QByteArray file;
+    putLe(file, 0, 2);
+    putLe(file, 1, 2);
+    putLe(file, static_cast<uint32_t>(entries.size()), 2);
+    uint32_t offset = 6 + 16 * static_cast<uint32_t>(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        file += static_cast<char>(entries[i].size.width() & 0xFF);
+        file += static_cast<char>(entries[i].size.height() & 0xFF);
+        file += '\0';
+        file += '\0';
+        putLe(file, 1, 2);
+        putLe(file, 32, 2);
+        putLe(file, static_cast<uint32_t>(images[i].size()), 4);
+        putLe(file, offset, 4);
+        offset += static_cast<uint32_t>(images[i].size());
+    }
+    for (const QByteArray& image : images)
+        file += image;
+    return file;
+}
+
 } // namespace support

@@ -37,6 +37,13 @@ QByteArray bmpRle8Plain(int width, int height, uint32_t rgb);
 // A 1-bit PNG of one colour: 10 000 x 10 000 pixels take a few kilobytes.
 QByteArray pngMono(int width, int height);
 
+// A 32-bit icon file holding one opaque square of one colour per entry.
+struct SolidIcon {
+    QSize size;
+    QRgb colour;
+};
+QByteArray icoOfSizes(const std::vector<SolidIcon>& entries);
+
 // An RGB32 image of one colour.
 QImage solidImage(QSize size, QRgb colour);
 // The image as a file of `format` ("BMP", "PNG", ...) would hold it; a

@@ -1,9 +1,9 @@
 // Bitmaps, brushes, icons, contexts and the selection of objects into them,
 // and single-pixel access.
 #include "platform/raster/Gdi.h"
+#include "diagnostics/Diagnostic.h"
 #include "platform/raster/RasterOps.h"
 
-#include <cstdio>
 
 namespace gdi {
 
@@ -15,8 +15,7 @@ bool sizeAllowed(int width, int height)
         return false;
     if (int64_t(width) * int64_t(height) <= detail::kMaxPixels)
         return true;
-    std::fprintf(stderr, "arnelia: warning: a %d x %d bitmap is too large; an empty one is used\n", width,
-                 height);
+    diag::report({diag::Kind::Drawing, QStringLiteral("a %1 x %2 bitmap is too large; an empty one is used").arg(width).arg(height)});
     return false;
 }
 
@@ -37,7 +36,7 @@ Bitmap::Bitmap(Kind kind, int width, int height) : m_kind(kind), m_width(0), m_h
     if (kind == Kind::Color) {
         m_image = detail::pixelImage(width, height, QImage::Format_RGB32);
         if (m_image.isNull()) {
-            std::fprintf(stderr, "arnelia: warning: no memory for a %d x %d bitmap\n", width, height);
+            diag::report({diag::Kind::Drawing, QStringLiteral("no memory for a %1 x %2 bitmap").arg(width).arg(height)});
             return;
         }
         m_unfilled = true; // black, as a new compatible bitmap is, when first used
@@ -88,7 +87,12 @@ void Bitmap::setPixel(int x, int y, COLORREF c)
     }
 }
 
-Icon::Icon(const QImage& argb) : m_image(argb.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {}
+Icon::Icon(const QImage& argb, std::vector<QImage> sizes)
+    : m_image(argb.convertToFormat(QImage::Format_ARGB32_Premultiplied)), m_sizes(std::move(sizes))
+{
+    for (QImage& size : m_sizes)
+        size = size.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 DeviceContext::DeviceContext()
     : bitmap(std::make_shared<Bitmap>(Bitmap::Kind::Mono, 1, 1)),
@@ -116,8 +120,9 @@ HBITMAP CreateCompatibleBitmap(const HDC&, int width, int height)
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)
 {
     if (planes != 1 || bitsPerPixel != 1) {
-        std::fprintf(stderr, "arnelia: warning: CreateBitmap makes only monochrome bitmaps, not %u plane(s) of %u bit(s)\n",
-                     planes, bitsPerPixel);
+        diag::report({diag::Kind::Drawing, QStringLiteral("CreateBitmap makes only monochrome bitmaps, not %1 plane(s) of %2 bit(s)")
+                                         .arg(planes)
+                                         .arg(bitsPerPixel)});
         return nullptr;
     }
     auto bitmap = std::make_shared<Bitmap>(Bitmap::Kind::Mono, width, height);

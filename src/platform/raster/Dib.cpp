@@ -12,10 +12,10 @@
 // back when they have drawn (DibScope). Only the effect routines make DIB
 // sections.
 #include "platform/raster/Gdi.h"
+#include "diagnostics/Diagnostic.h"
 #include "platform/raster/RasterOps.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace gdi {
@@ -27,10 +27,12 @@ bool supportedHeader(const BITMAPINFOHEADER& h, const char* call)
 {
     if (h.biBitCount == 24 && h.biCompression == BI_RGB && h.biPlanes == 1 && h.biWidth > 0 && h.biHeight != 0)
         return true;
-    std::fprintf(stderr,
-                 "arnelia: warning: %s takes uncompressed 24-bit rows of one plane, not %d x %d, %u bits, "
-                 "compression %u\n",
-                 call, int(h.biWidth), int(h.biHeight), unsigned(h.biBitCount), unsigned(h.biCompression));
+    diag::report({diag::Kind::Drawing, QStringLiteral("%1 takes uncompressed 24-bit rows of one plane, not %2 x %3, %4 bits, compression %5")
+                                         .arg(QString::fromLatin1(call))
+                                         .arg(int(h.biWidth))
+                                         .arg(int(h.biHeight))
+                                         .arg(unsigned(h.biBitCount))
+                                         .arg(unsigned(h.biCompression))});
     return false;
 }
 
@@ -110,8 +112,7 @@ void Bitmap::makeDib(bool topDown)
 std::shared_ptr<Bitmap> Bitmap::makeDibSection(int width, int height, RowOrder order)
 {
     if (width <= 0 || height <= 0 || int64_t(width) * int64_t(height) > detail::kMaxPixels) {
-        std::fprintf(stderr, "arnelia: warning: a %d x %d DIB section is too large or empty; none is made\n",
-                     width, height);
+        diag::report({diag::Kind::Drawing, QStringLiteral("a %1 x %2 DIB section is too large or empty; none is made").arg(width).arg(height)});
         return nullptr;
     }
     std::shared_ptr<Bitmap> bitmap(new Bitmap);

@@ -148,16 +148,19 @@ private:
 };
 
 // An icon keeps its picture with its own transparency as a premultiplied
-// ARGB image.
+// ARGB image, and the same icon at the other sizes its file held (empty for
+// an icon made in memory), from which copies at another size are made.
 class Icon {
 public:
-    explicit Icon(const QImage& argb);
+    explicit Icon(const QImage& argb, std::vector<QImage> sizes = {});
     const QImage& image() const { return m_image; }
+    const std::vector<QImage>& sizes() const { return m_sizes; }
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
 
 private:
     QImage m_image;
+    std::vector<QImage> m_sizes;
 };
 
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };

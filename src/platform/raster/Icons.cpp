@@ -7,7 +7,9 @@
 // highlight colour one pixel right and down, then in the 3D shadow colour in
 // place; every other pixel leaves the target as it was, so light parts of
 // the picture vanish into the background and dark parts look engraved.
+#include "decode/Ico.h"
 #include "platform/raster/Gdi.h"
+#include "diagnostics/Diagnostic.h"
 #include "platform/raster/RasterOps.h"
 
 #include <QPainter>
@@ -16,7 +18,6 @@
 #include <immintrin.h>
 #endif
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -264,8 +265,11 @@ QSize sizeFor(QSize own, int cx, int cy)
     const QSize wanted(cx > 0 ? cx : own.width(), cy > 0 ? cy : own.height());
     if (int64_t(wanted.width()) * int64_t(wanted.height()) <= kMaxPixels)
         return wanted;
-    std::fprintf(stderr, "arnelia: warning: an icon of %d x %d is too large; drawn at %d x %d\n", wanted.width(),
-                 wanted.height(), own.width(), own.height());
+    diag::report({diag::Kind::Drawing, QStringLiteral("an icon of %1 x %2 is too large; drawn at %3 x %4")
+                                         .arg(wanted.width())
+                                         .arg(wanted.height())
+                                         .arg(own.width())
+                                         .arg(own.height())});
     return own;
 }
 
@@ -358,11 +362,14 @@ BOOL DrawStateA(const HDC& hdc, const HBRUSH&, const HICON& icon, int x, int y, 
 
 HICON CopyImage(const HICON& icon, UINT type, int cx, int cy, UINT)
 {
-    // LR_COPYFROMRESOURCE and LR_VGACOLOR change nothing here: the copy is
-    // always scaled smoothly from the full-colour picture we hold.
+    // LR_COPYFROMRESOURCE: an icon loaded from a file of several sizes is
+    // copied from the size nearest the one asked for, then scaled smoothly.
+    // LR_VGACOLOR changes nothing: we hold full colour.
     if (!icon || type != IMAGE_ICON)
         return nullptr;
-    return std::make_shared<Icon>(scaledTo(icon->image(), sizeFor(icon->image().size(), cx, cy)));
+    const QSize wanted = sizeFor(icon->image().size(), cx, cy);
+    const QImage& source = icon->sizes().empty() ? icon->image() : decode::nearestIconSize(icon->sizes(), wanted);
+    return std::make_shared<Icon>(scaledTo(source, wanted));
 }
 
 HICON CreateIconIndirect(const ICONINFO* info)

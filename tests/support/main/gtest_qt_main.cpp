@@ -3,31 +3,35 @@
 // with a settings folder inside the build tree so that no user's settings
 // are ever touched, whatever the environment of the run.
 #include <QApplication>
+#include <QByteArrayList>
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
-void setDefault(const char* name, const QByteArray& value)
+// The build's list of the tests' environment, "NAME=value|NAME=value". A
+// value already set is kept (a developer may watch a test on a display), but
+// the settings folder is always the tests' own.
+void setTestEnvironment(const QByteArray& list)
 {
-    if (qEnvironmentVariableIsEmpty(name))
-        qputenv(name, value);
+    for (const QByteArray& entry : list.split('|')) {
+        const qsizetype equals = entry.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const QByteArray name = entry.left(equals);
+        const QByteArray value = entry.mid(equals + 1);
+        if (name == "XDG_CONFIG_HOME" || qEnvironmentVariableIsEmpty(name.constData()))
+            qputenv(name.constData(), value);
+    }
+    for (const char* folder : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+        QDir().mkpath(qEnvironmentVariable(folder));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    setDefault("QT_QPA_PLATFORM", "offscreen");
-    setDefault("SDL_AUDIODRIVER", "dummy");
-    const QByteArray home = ARNELIA_TEST_HOME;
-    qputenv("XDG_CONFIG_HOME", home + "/config");
-    setDefault("XDG_RUNTIME_DIR", home + "/runtime");
-    QDir().mkpath(QString::fromLocal8Bit(home + "/config"));
-    QDir().mkpath(QString::fromLocal8Bit(home + "/runtime"));
-
+    setTestEnvironment(ARNELIA_TEST_ENV);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

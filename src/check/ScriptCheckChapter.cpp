@@ -1,0 +1,381 @@
+// The judgement of each script line. Lines are read by the script's own
+// rules (the command table, its numbers, splitMessage, the naming rules,
+// parseRoster, RosterIndexOf, pauseInterval), the very ones the game window
+// runs them by, so that the checker and the game cannot disagree about what
+// a line means.
+
+#include "check/ScriptCheckChapter.h"
+
+#include "check/ScriptCheckFiles.h"
+#include "script/Intervals.h"
+#include "script/MessageText.h"
+#include "script/Names.h"
+#include "state/GameState.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace check {
+namespace {
+
+using script::Flow;
+using script::kRosterSize;
+// Whole cells and whole lines of the message text surface.
+constexpr int kCellsShown = script::kTextRight / script::kCellWidth;
+constexpr int kLinesShown = script::kTextBottom / script::kLineHeight;
+const QString kNothing = QStringLiteral("the line does nothing");
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\u3000';
+}
+
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return isBlank(c); });
+}
+
+// The cells a text line fills up to its last visible character: blanks at
+// its end cost nothing when they are cut off. Script text comes from CP932,
+// so every character is one UTF-16 unit and one cell.
+int visibleCells(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    return int(end);
+}
+
+// A command character as the report shows it: printable ones quoted, others
+// (a tab, a byte-order mark) by their code.
+QString shownCharacter(QChar c)
+{
+    if (c == u' ' || (c.isPrint() && !isBlank(c)))
+        return QStringLiteral("\"%1\"").arg(c);
+    return QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+}
+
+// Why a number argument is no 16-bit number, in words.
+QString badNumber(const QString& what, QStringView text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[ \\t]*[+-]?[0-9]+[ \\t]*$"));
+    if (digits.match(text.toString()).hasMatch())
+        return QStringLiteral("%1 %2 is outside 16 bits, -32768 to 32767").arg(what, text.trimmed().toString());
+    return QStringLiteral("%1 \"%2\" is not a number").arg(what, text.toString());
+}
+
+} // namespace
+
+ChapterCheck::ChapterCheck(const QString& file, CarriedState& carried, DataFiles& files,
+                           std::vector<Finding>& findings)
+    : m_file(file), m_carried(carried), m_files(files), m_findings(findings)
+{
+}
+
+void ChapterCheck::problem(const QString& text)
+{
+    m_findings.push_back({m_file, m_number, Severity::Problem, text});
+}
+
+void ChapterCheck::note(const QString& text)
+{
+    m_findings.push_back({m_file, m_number, Severity::Note, text});
+}
+
+void ChapterCheck::checkLine(int number, const QString& line)
+{
+    m_number = number;
+    if (!checkLineAsText(line))
+        return;
+    const script::ParsedLine parsed = script::parseLine(line);
+    if (parsed.kind == script::LineKind::Unknown) {
+        problem(QStringLiteral("unknown command %1 (%2)").arg(shownCharacter(line.front()), kNothing));
+        return;
+    }
+    const script::Command& command = parsed.command;
+    const QString code(line.front());
+    if (parsed.kind == script::LineKind::NoArgument) {
+        if (code == u'8' || code == u'9')
+            problem(QStringLiteral("\"%1\" without a message (%2)").arg(code, kNothing));
+        else
+            problem(QStringLiteral("command \"%1\" (%2) without an argument (%3)")
+                        .arg(code, QString::fromLatin1(command.row->name), kNothing));
+        return;
+    }
+    if (command.row->argument == script::Argument::None && !command.argument.isEmpty()) {
+        problem(QStringLiteral("command \"%1\" (%2) takes no argument; \"%3\" is ignored")
+                    .arg(code, QString::fromLatin1(command.row->name), command.argument.toString()));
+    }
+    script::run(*this, command);
+}
+
+// What is wrong with the line as text; false when nothing is left to check.
+bool ChapterCheck::checkLineAsText(const QString& line)
+{
+    if (line.contains(u'\n')) {
+        problem(QStringLiteral("the line holds a line feed without a carriage return; the game reads on to the "
+                               "next carriage return as one line (line ends must be CR LF)"));
+    }
+    if (!m_undecodableReported && line.contains(QChar::ReplacementCharacter))
+        problem(QStringLiteral("the line holds bytes that are not CP932 text"));
+    // An empty line does nothing, but nothing written in it is lost either:
+    // authors leave them between scenes, so it is a note, not a problem.
+    if (line.isEmpty()) {
+        note(QStringLiteral("empty line (%1)").arg(kNothing));
+        return false;
+    }
+    if (isBlank(line)) {
+        note(QStringLiteral("line of blanks only (%1)").arg(kNothing));
+        return false;
+    }
+    return true;
+}
+
+std::optional<int16_t> ChapterCheck::numberOf(const script::Command& command, const QString& what,
+                                              const QString& outcome)
+{
+    if (!command.number)
+        problem(QStringLiteral("%1 (%2)").arg(badNumber(what, command.argument), outcome));
+    return command.number;
+}
+
+Flow ChapterCheck::pause(const script::Command& line)
+{
+    const std::optional<int16_t> seconds =
+        numberOf(line, QStringLiteral("pause"), QStringLiteral("the game goes on at once"));
+    if (!seconds)
+        return Flow::GoOn;
+    const script::Interval interval = script::pauseInterval(*seconds);
+    if (!interval.adjustment.isEmpty()) {
+        const QString outcome = interval.ms > 0 ? QStringLiteral("the game pauses %1 seconds").arg(script::kLongestSeconds)
+                                                : QStringLiteral("the game goes on at once");
+        problem(QStringLiteral("pause of %1 seconds is outside 1 to %2 (%3)")
+                    .arg(*seconds)
+                    .arg(script::kLongestSeconds)
+                    .arg(outcome));
+    }
+    // A pause that waits ends the run of lines; the next run begins with an
+    // empty message window.
+    if (interval.ms > 0) {
+        m_drawnRows.clear();
+        return Flow::Wait;
+    }
+    return Flow::GoOn;
+}
+
+Flow ChapterCheck::checkSound(const script::Command& line)
+{
+    const QString name = line.argument.toString();
+    if (name.isEmpty()) {
+        problem(QStringLiteral("sound line without a file name (the default sound plays instead)"));
+        return Flow::GoOn;
+    }
+    const FileVerdict verdict = m_files.sound(script::soundName(line.argument));
+    if (!verdict.problem.isEmpty())
+        problem(QStringLiteral("sound snd/%1 %2").arg(name, verdict.problem));
+    return Flow::GoOn;
+}
+
+void ChapterCheck::checkPicture(const QString& what, const script::DataName& name)
+{
+    const FileVerdict verdict = m_files.picture(name);
+    if (!verdict.problem.isEmpty())
+        problem(QStringLiteral("%1 %2 %3").arg(what, name.shown(), verdict.problem));
+}
+
+Flow ChapterCheck::background(const script::Command& line)
+{
+    const std::optional<int16_t> n = numberOf(line, QStringLiteral("background"), kNothing);
+    // -1 and 0 fill the scene black and white; they name no picture.
+    if (n && *n != -1 && *n != 0)
+        checkPicture(QStringLiteral("background picture"), script::backgroundName(*n));
+    return Flow::GoOn;
+}
+
+// The size of a number whose sign says something more (an event picture
+// over the background, a mirrored figure): no value for 0, which names
+// nothing, nor for -32768, whose size does not fit 16 bits.
+std::optional<int16_t> ChapterCheck::magnitudeOf(const script::Command& line, const QString& what,
+                                                 const QString& tooNegative)
+{
+    const std::optional<int16_t> n = numberOf(line, what, kNothing);
+    if (!n || *n == 0)
+        return std::nullopt;
+    if (*n == INT16_MIN) {
+        problem(tooNegative.arg(kNothing));
+        return std::nullopt;
+    }
+    return int16_t(std::abs(*n));
+}
+
+Flow ChapterCheck::eventPicture(const script::Command& line)
+{
+    const std::optional<int16_t> n = magnitudeOf(
+        line, QStringLiteral("event picture"),
+        QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)"));
+    if (n)
+        checkPicture(QStringLiteral("event picture"), script::eventPictureName(*n));
+    return Flow::GoOn;
+}
+
+Flow ChapterCheck::figure(const script::Command& line)
+{
+    const std::optional<int16_t> n = magnitudeOf(
+        line, QStringLiteral("figure"),
+        QStringLiteral("figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)"));
+    if (n)
+        checkFigureNumber(*n);
+    return Flow::GoOn;
+}
+
+void ChapterCheck::checkFigureNumber(int16_t n)
+{
+    if (!m_carried.rosterLoaded) {
+        problem(QStringLiteral("figure %1 comes before any roster line (the slot shows the background only)").arg(n));
+        return;
+    }
+    const int16_t index = script::RosterIndexOf(m_carried.roster, m_carried.rosterTop, n);
+    if (index > m_carried.rosterTop) {
+        problem(QStringLiteral("figure %1 is not in the roster loaded by %2 (%3)")
+                    .arg(n)
+                    .arg(rosterPlace(), slotShows(index)));
+        return;
+    }
+    // The roster outlives the game window, but the pictures do not: a window
+    // opened for this chapter (from the chapter select) has none loaded
+    // until the chapter's own roster line.
+    if (!m_ownRoster) {
+        problem(QStringLiteral("figure %1 comes before this chapter's roster line: it shows only after %2 in the same "
+                               "game window; started from the chapter select, the slot shows the background only")
+                    .arg(n)
+                    .arg(rosterPlace()));
+    }
+}
+
+QString ChapterCheck::rosterPlace() const
+{
+    if (m_carried.rosterFile == m_file)
+        return QStringLiteral("line %1").arg(m_carried.rosterLine);
+    return QStringLiteral("%1:%2").arg(m_carried.rosterFile).arg(m_carried.rosterLine);
+}
+
+QString ChapterCheck::slotShows(int16_t index) const
+{
+    const std::optional<int16_t> shown = index >= 0 && size_t(index) < m_carried.shown.size()
+                                             ? m_carried.shown[size_t(index)]
+                                             : std::nullopt;
+    if (shown)
+        return QStringLiteral("the slot shows character %1, left by an older roster").arg(*shown);
+    return QStringLiteral("the slot shows the background only");
+}
+
+Flow ChapterCheck::checkMessage(const script::Command& line)
+{
+    const QString command = QString(line.code());
+    const QString message = line.argument.toString();
+    if (message.isEmpty()) {
+        problem(QStringLiteral("\"%1\" without a message").arg(command));
+    } else {
+        const QChar position = message.front();
+        if (position >= u'4' && position <= u'9')
+            problem(QStringLiteral("speaker position %1 is not 0 to 3 (no balloon shows)").arg(position));
+        else if (position < u'0' || position > u'3')
+            problem(QStringLiteral("speaker position \"%1\" is not a digit 0 to 3 (no balloon shows)").arg(position));
+        if (message.size() < 3) {
+            problem(QStringLiteral("message \"%1\" has no speaker name or text").arg(message));
+        } else {
+            // The game's own split, with its warnings kept out of the
+            // report: what they say is said here in the checker's words.
+            const diag::Collector quiet;
+            const script::MessageText text = script::splitMessage(
+                message, QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine));
+            checkMessageLines(text.lines);
+        }
+    }
+    // A message that waits ends the run; the next run empties the window.
+    if (command != u'8')
+        return Flow::GoOn;
+    m_drawnRows.clear();
+    return Flow::Wait;
+}
+
+void ChapterCheck::checkMessageLines(const QStringList& lines)
+{
+    int lastShown = 0;
+    int drawnOver = 0;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const int cells = visibleCells(lines[i]);
+        if (cells > kCellsShown)
+            problem(QStringLiteral("message line %1 is %2 cells wide; only %3 show")
+                        .arg(i + 1)
+                        .arg(cells)
+                        .arg(kCellsShown));
+        if (cells == 0)
+            continue;
+        lastShown = i + 1;
+        // Nothing clears the text surface between two messages of one run:
+        // the second is drawn over the first in the rows both use.
+        if (!drawnOver && m_drawnRows.contains(i))
+            drawnOver = m_drawnRows.value(i);
+        m_drawnRows.insert(i, m_number);
+    }
+    if (lastShown > kLinesShown)
+        problem(QStringLiteral("message has %1 text lines; only %2 show").arg(lastShown).arg(kLinesShown));
+    if (drawnOver) {
+        problem(QStringLiteral("message is drawn over the message of line %1 (nothing clears the window between them)")
+                    .arg(drawnOver));
+    }
+}
+
+Flow ChapterCheck::blackOut(const script::Command&)
+{
+    m_drawnRows.clear();
+    return Flow::GoOn;
+}
+
+Flow ChapterCheck::roster(const script::Command& line)
+{
+    const script::RosterLine roster = script::parseRoster(line.text, {});
+    if (roster.cut) {
+        problem(QStringLiteral("roster of %1 items; only %2 fit (items %3 to %1 are not loaded)")
+                    .arg(roster.listed)
+                    .arg(kRosterSize)
+                    .arg(kRosterSize + 1));
+    }
+    m_carried.rosterTop = int16_t(roster.items.size() - 1);
+    for (int i = 0; i < int(roster.items.size()); ++i)
+        loadRosterItem(i, roster.items[size_t(i)]);
+    m_carried.rosterLoaded = true;
+    m_carried.rosterFile = m_file;
+    m_carried.rosterLine = m_number;
+    m_ownRoster = true;
+    return Flow::GoOn;
+}
+
+// One item of a roster line, stored as the game stores it: a number that is
+// no character number leaves its entry 0 and its surface without a picture.
+void ChapterCheck::loadRosterItem(int index, const script::RosterItem& item)
+{
+    if (!item.character) {
+        problem(QStringLiteral("roster item %1 \"%2\" is not a character number (it shows no figure)")
+                    .arg(index + 1)
+                    .arg(item.text.toString()));
+        m_carried.roster[size_t(index)] = 0;
+        m_carried.shown[size_t(index)] = std::nullopt;
+        return;
+    }
+    const int16_t character = *item.character;
+    m_carried.roster[size_t(index)] = character;
+    const script::DataName name = script::figureName(character);
+    const FileVerdict verdict = m_files.picture(name);
+    if (!verdict.problem.isEmpty())
+        problem(QStringLiteral("character %1 (roster item %2): picture %3 %4")
+                    .arg(character)
+                    .arg(index + 1)
+                    .arg(name.shown(), verdict.problem));
+    m_carried.shown[size_t(index)] = verdict.usable ? std::optional<int16_t>(character) : std::nullopt;
+}
+
+} // namespace check

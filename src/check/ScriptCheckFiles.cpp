@@ -1,0 +1,97 @@
+#include "check/ScriptCheckFiles.h"
+
+#include "decode/DecodedPicture.h"
+#include "diagnostics/Diagnostic.h"
+#include "platform/DataPath.h"
+#include "platform/Sound.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+
+namespace check {
+namespace {
+
+// The picture decoded by the game's own decoder: the same verdict, in the
+// words of the problems it returns.
+FileVerdict decodePicture(const QString& path)
+{
+    const diag::Checked<decode::DecodedPicture> decoded = decode::decodePicture(path);
+    const bool usable = !decoded.value.isNull();
+    QStringList words;
+    for (const diag::Diagnostic& problem : decoded.problems)
+        words << (usable ? problem.what : QStringLiteral("does not decode as a picture (%1)").arg(problem.what));
+    return {usable, words.join(QStringLiteral("; "))};
+}
+
+// Whether the sound plays as itself rather than as the default sound.
+FileVerdict decodeSound(const QString& path)
+{
+    QString why;
+    if (!platform::canDecodeWave(path, &why))
+        return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)").arg(why)};
+    return {};
+}
+
+} // namespace
+
+QString DataFiles::resolve(const script::DataName& name) const
+{
+    // dataPath reports a name that leaves the folder itself; the checker
+    // says so in its own words.
+    const diag::Collector quiet;
+    return platform::dataPathIn(m_folder, name.path());
+}
+
+FileVerdict DataFiles::checkPicture(const script::DataName& name) const
+{
+    const QString path = resolve(name);
+    if (path.isEmpty())
+        return {false, QStringLiteral("is not a name inside the data folder")};
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {false, QStringLiteral("is missing")};
+    if (info.isDir())
+        return {false, QStringLiteral("is a folder, not a picture")};
+    return decodePicture(path);
+}
+
+FileVerdict DataFiles::checkSound(const script::DataName& name) const
+{
+    const QString path = resolve(name);
+    if (path.isEmpty())
+        return {false, QStringLiteral("is not in the folder snd (the line plays nothing)")};
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        // A blank typed around a name is easily missed in the script.
+        const QString trimmed = name.file.trimmed();
+        if (trimmed != name.file && !trimmed.isEmpty()
+            && QFileInfo::exists(resolve(script::soundName(trimmed))))
+            return {
+                false, QStringLiteral("is missing; snd/%1 exists, without the blanks around the name").arg(trimmed)};
+        return {false, QStringLiteral("is missing (the default sound plays instead)")};
+    }
+    return decodeSound(path);
+}
+
+FileVerdict DataFiles::remembered(QHash<QString, FileVerdict>& verdicts, const script::DataName& name,
+                                  FileVerdict (DataFiles::*check)(const script::DataName&) const)
+{
+    const QString key = name.shown();
+    const auto known = verdicts.constFind(key);
+    if (known != verdicts.cend())
+        return *known;
+    return *verdicts.insert(key, (this->*check)(name));
+}
+
+FileVerdict DataFiles::picture(const script::DataName& name)
+{
+    return remembered(m_pictures, name, &DataFiles::checkPicture);
+}
+
+FileVerdict DataFiles::sound(const script::DataName& name)
+{
+    return remembered(m_sounds, name, &DataFiles::checkSound);
+}
+
+} // namespace check

@@ -1,0 +1,74 @@
+#pragma once
+// The game window's controller: opens a chapter's script, runs its lines
+// until one waits (AdvanceScript), answers the timers, the next mark, the
+// keys and the click on the scene, and goes on from chapter to chapter.
+// Owned by its Form1, whose controls and interpreter it drives.
+
+#include "platform/ScriptFile.h"
+#include "stage/StageTypes.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class Form1;
+class QWidget;
+
+namespace scenario {
+
+class Controller {
+public:
+    explicit Controller(Form1& window);
+    Controller(const Controller&) = delete;
+    Controller& operator=(const Controller&) = delete;
+
+    // Opens the chapter's script and runs AdvanceScript.
+    void OpenChapter(int16_t chapter);
+    // Empties the message window, runs lines until one waits or the script
+    // ends, and handles the end of the chapter.
+    void AdvanceScript();
+
+    // What the window's events come to.
+    void startTimerTicked();
+    void nextTimerTicked();
+    void waitTimerTicked();
+    void autoTimerTicked();
+    void sceneClicked();
+    // Space and Enter advance while the next mark shows; other keys are
+    // dropped (keyCode set to 0).
+    void keyDown(int& keyCode);
+    // tm_Auto's interval from Message_timer.
+    void applyAutoInterval();
+    // The window closes: the script is let go of.
+    void closeScript() { m_file.close(); }
+
+    bool isRunning() const { return m_running; }
+    bool isScriptOpen() const { return m_file.isOpen(); }
+    // The chapter's script ("dat/f02") and the line read last from it, also
+    // after the file has been closed.
+    stage::LineContext currentLine() const { return {m_fileName, m_lineNumber}; }
+
+    // The box that reports a script file that cannot be opened; by default
+    // platform::MsgBox. Tests answer it themselves so that nothing blocks.
+    using MessageBox = std::function<void(const QString& text, const QString& title, QWidget* parent)>;
+    void setMessageBox(MessageBox box);
+
+private:
+    // Form2, modally; false when the game window was closed meanwhile.
+    bool showSettingsDialog();
+    // The end of the script: the progress stored, the next chapter started,
+    // the end panel shown or the window closed.
+    void endChapter();
+    void reportMissingScript(const QString& path, const QString& reason, diag::Kind kind);
+    bool windowGone() const;
+
+    Form1& m_window;
+    platform::ScriptFile m_file;
+    QString m_fileName;     // "dat/f02", for warnings
+    int m_lineNumber = 0;   // the line read last; kept after the close
+    bool m_running = false; // while AdvanceScript runs lines
+    bool m_settingsOpen = false; // from the settings dialog's creation to its close
+    MessageBox m_messageBox;
+};
+
+} // namespace scenario

@@ -1,0 +1,87 @@
+#include "script/MessageText.h"
+
+namespace script {
+namespace {
+
+const QString kHeroMark = QStringLiteral("＠");
+const QString kHeroineMark = QStringLiteral("＊");
+
+// Far more than the window shows (35 whole characters a line, 4 whole lines,
+// a name label of about ten): what lies beyond is never seen, and typing it
+// at the chosen pace would hold the game for hours on a broken script line.
+constexpr qsizetype kMostCharacters = 100;
+constexpr qsizetype kMostLines = 10;
+
+// Cuts `text` to kMostCharacters, never between the halves of a pair;
+// true when something was cut.
+bool cutToLongest(QString& text)
+{
+    if (text.size() <= kMostCharacters)
+        return false;
+    qsizetype keep = kMostCharacters;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    text.truncate(keep);
+    return true;
+}
+
+// Keeps a message that no window could show to the size one can.
+void cutToWhatCanBeShown(MessageText& text, const QString& message, const diag::Where& where)
+{
+    QStringList cuts;
+    if (cutToLongest(text.name))
+        cuts << QStringLiteral("the name is cut to %1 characters").arg(kMostCharacters);
+    if (text.lines.size() > kMostLines) {
+        cuts << QStringLiteral("only the first %1 of its %2 lines are typed").arg(kMostLines).arg(text.lines.size());
+        text.lines.resize(kMostLines);
+    }
+    int longLines = 0;
+    for (QString& line : text.lines)
+        longLines += cutToLongest(line) ? 1 : 0;
+    if (longLines > 0)
+        cuts << QStringLiteral("%1 line(s) cut to %2 characters").arg(longLines).arg(kMostCharacters);
+    if (!cuts.isEmpty()) {
+        diag::report({diag::Kind::ScriptTooLong, QStringLiteral("message \"%1...\" (%2 characters): %3")
+                        .arg(message.left(40), QString::number(message.size()), cuts.join(QStringLiteral("; "))), where});
+    }
+}
+
+} // namespace
+
+MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
+                         const diag::Where& where)
+{
+    MessageText text;
+    QStringList problems;
+    const QChar first = message.isEmpty() ? QChar() : message.front();
+    if (first >= u'0' && first <= u'9') {
+        text.position = int16_t(first.unicode() - u'0');
+    } else {
+        // Nobody is named as the speaker: no balloon rather than a guess.
+        problems << QStringLiteral("no speaker position 0-9 at its start, shown without a balloon");
+    }
+    // Nothing follows the separator, so there is neither a name nor a line:
+    // the window shows an empty name and no new text.
+    const bool tooShort = message.size() < 3;
+    if (tooShort)
+        problems << QStringLiteral("no speaker name or text");
+    if (!problems.isEmpty())
+        diag::report({diag::Kind::ScriptLine, QStringLiteral("message \"%1\": %2").arg(message, problems.join(QStringLiteral("; "))), where});
+    if (tooShort)
+        return text;
+
+    // Split first, then the names: a name holding "," stays whole. The "＊"
+    // pass runs second, so a "＊" within the first hero's name is replaced
+    // by the second hero's name too.
+    QStringList parts = message.mid(2).split(u',');
+    for (QString& part : parts)
+        part.replace(kHeroMark, hero);
+    for (QString& part : parts)
+        part.replace(kHeroineMark, heroine);
+    text.name = parts.takeFirst();
+    text.lines = std::move(parts);
+    cutToWhatCanBeShown(text, message, where);
+    return text;
+}
+
+} // namespace script

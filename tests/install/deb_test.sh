@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The Debian package made from the install rules: its name, dependencies
+# found by dpkg-shlibdeps, lintian's verdict, and the installed checker and
+# game run from the unpacked package.
+# Usage: deb_test.sh BUILD_DIR
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/support.sh"
+build="$1"
+need dpkg-shlibdeps
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  fail "cpack: $(cat "$work/cpack.log")"
+deb="$work/out/arnelia_1.0.1_amd64.deb"
+[ -f "$deb" ] || fail "no $deb: $(ls "$work/out")"
+
+depends="$(dpkg-deb -f "$deb" Depends)"
+for library in libqt6widgets6 libsdl2-mixer-2.0-0 libc6 qt6-qpa-plugins fonts-ipafont-gothic; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
+
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+  grep -E '^[EW]:' "$work/lintian.log" || true
+else
+  echo "lintian is not installed: the package was not judged"
+fi
+
+dpkg -x "$deb" "$work/root"
+"$work/root/usr/games/arnelia-check" "$work/root/usr/share/arnelia" >"$work/check.log" || fail "$(cat "$work/check.log")"
+grep -qx 'no problems' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
+out="$(at_title "$work" "$work/root/usr/games/arnelia")"
+expect_line "$out" "story: $work/root/usr/share/arnelia"
+echo "package: ok"
