@@ -5,6 +5,8 @@
 // resized, so that text is laid out and rasterised at the size it shows.
 #include "platform/WindowScale.h"
 
+#include "platform/ScaledStyle.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -158,6 +160,8 @@ double globalScale()
 void setGlobalScale(double factor)
 {
     g_globalScale = std::clamp(factor, kSmallestScale, kLargestScale);
+    if (g_globalScale != 1.0)
+        useScaledStyle();
     installShowFilter();
 }
 
@@ -222,6 +226,8 @@ void applyWindowScale(QWidget* window, double factor, QPoint origin)
     const bool neverScaled = !window->property(kAppliedScaleKey).isValid();
     if (neverScaled && factor == 1.0 && origin.isNull())
         return;
+    if (factor != 1.0)
+        useScaledStyle();
     scaleControls(window, factor, origin);
     window->setProperty(kAppliedScaleKey, factor);
     window->setProperty(kAppliedOriginKey, origin);

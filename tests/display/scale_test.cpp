@@ -11,12 +11,15 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using platform::PictureSurface;
@@ -114,6 +117,23 @@ TEST(WindowScale, DialogsTakeTheScaleOfTheWindowThatOpensThem)
     platform::setDesignedSize(&dialog, QSize(300, 300));
     EXPECT_EQ(dialog.size(), QSize(750, 750));
     EXPECT_DOUBLE_EQ(platform::windowScale(&dialog), 2.5);
+}
+
+TEST(WindowScale, OptionMarksGrowWithTheirCaptions)
+{
+    QDialog plain;
+    auto* unscaled = new QRadioButton(QStringLiteral("普通"), &plain);
+    const int base = unscaled->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, unscaled);
+    for (const double factor : {3.0, 1.5, 1.0}) {
+        SCOPED_TRACE(factor);
+        SmallWindow w;
+        auto* option = new QRadioButton(QStringLiteral("普通"), &w.window);
+        platform::applyWindowScale(&w.window, factor);
+        EXPECT_EQ(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
+                  int(std::lround(base * factor)));
+        EXPECT_EQ(unscaled->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, unscaled), base)
+            << "a window at its designed size keeps the style's own marks";
+    }
 }
 
 // A 4 x 4 picture of four colours in 2 x 2 blocks, one pixel differing.
