@@ -203,6 +203,11 @@ QSize designedSize(const QWidget* window)
     return designed.isValid() ? designed.toSize() : window->size();
 }
 
+bool hasDesignedSize(const QWidget* window)
+{
+    return window->property(kDesignedSizeKey).isValid();
+}
+
 double windowScale(const QWidget* widget)
 {
     const QVariant factor = widget->window()->property(kScaleKey);

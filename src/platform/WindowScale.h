@@ -46,6 +46,7 @@ double scaleForOpener(const QWidget* opener);
 // it is first shown.
 void setDesignedSize(QWidget* window, QSize designed);
 QSize designedSize(const QWidget* window);
+bool hasDesignedSize(const QWidget* window);
 
 // The scale and origin of the window that `widget` lies in (1 and (0,0) for a
 // window never scaled).

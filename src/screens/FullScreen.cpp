@@ -78,6 +78,7 @@ void FullScreen::enter()
 void FullScreen::leave()
 {
     m_on = false;
+    restoreOpeners();
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
     const QSize designed = platform::designedSize(m_window);
     platform::applyWindowScale(m_window, m_normalScale);
@@ -100,6 +101,47 @@ void FullScreen::layOut()
     const QSize shown = platform::fromDesigned(factor, QRect(QPoint(), designed)).size();
     const QPoint origin((m_window->width() - shown.width()) / 2, (m_window->height() - shown.height()) / 2);
     platform::applyWindowScale(m_window, factor, origin);
+    if (m_window->isVisible())
+        scaleOpeners(factor);
+}
+
+namespace {
+
+// A window at `factor` times its designed size, centred as the screens are.
+void rescale(QWidget* window, double factor)
+{
+    platform::applyWindowScale(window, factor);
+    window->setFixedSize(platform::fromDesigned(factor, QRect(QPoint(), platform::designedSize(window))).size());
+    centreOnScreen(window);
+    window->update();
+}
+
+} // namespace
+
+void FullScreen::scaleOpeners(double factor)
+{
+    const auto openerOf = [](const QWidget* window) {
+        return window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    };
+    for (QWidget* opener = openerOf(m_window); opener; opener = openerOf(opener)) {
+        if (!platform::hasDesignedSize(opener))
+            continue;
+        const bool known = std::any_of(m_openers.begin(), m_openers.end(),
+                                       [opener](const Opener& o) { return o.window == opener; });
+        if (!known)
+            m_openers.push_back({opener, platform::windowScale(opener)});
+        if (platform::windowScale(opener) != factor)
+            rescale(opener, factor);
+    }
+}
+
+void FullScreen::restoreOpeners()
+{
+    for (const Opener& opener : m_openers) {
+        if (opener.window && platform::windowScale(opener.window) != opener.scale)
+            rescale(opener.window, opener.scale);
+    }
+    m_openers.clear();
 }
 
 bool FullScreen::eventFilter(QObject* watched, QEvent* event)
@@ -111,9 +153,13 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event)
     // is painted anew at every size it is given.
     if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
         m_window->update();
+    if (event->type() == QEvent::Hide)
+        restoreOpeners();
     if (!m_on)
         return false;
-    if (event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::Show) {
+        scaleOpeners(platform::windowScale(m_window));
+    } else if (event->type() == QEvent::Resize) {
         layOut();
     } else if (event->type() == QEvent::Paint) {
         // Black around the designed area, the window's own colour within it.

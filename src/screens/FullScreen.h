@@ -3,13 +3,18 @@
 // window): the designed area scaled by the largest factor that fits the
 // screen, centred on black. The choice is kept in the settings store under
 // `Full_screen` ("1" on, "0" off; a missing or unknown value is off), so the
-// next run opens the window the same way.
+// next run opens the window the same way. While the window is in full
+// screen, the windows that opened it (the title menu, the chapter select)
+// take the same factor at their designed sizes, centred, and go back to their
+// own scale when it leaves full screen or closes.
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -45,12 +50,20 @@ private:
     void enter();
     void leave();
     void layOut();
+    void scaleOpeners(double factor);
+    void restoreOpeners();
 
     QWidget* m_window;
     bool m_on = false;
     double m_normalScale = 1.0;
     QRect m_normalGeometry;
     std::function<void()> m_place;
+    // The windows that opened this one, with the scale each had before.
+    struct Opener {
+        QPointer<QWidget> window;
+        double scale;
+    };
+    std::vector<Opener> m_openers;
 };
 
 } // namespace screens

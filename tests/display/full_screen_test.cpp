@@ -5,7 +5,9 @@
 #include "platform/PictureSurface.h"
 #include "platform/WindowScale.h"
 #include "scenario/Form1.h"
+#include "screens/Form0.h"
 #include "screens/Form2.h"
+#include "screens/Form4.h"
 #include "screens/FullScreen.h"
 #include "state/SettingsStore.h"
 
@@ -127,6 +129,46 @@ TEST_F(FullScreenTest, AWindowOpenedInFullScreenLeavesItForItsDesignedSizeCentre
     EXPECT_LE(std::abs(game.frameGeometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(game.frameGeometry().center().y() - screen.center().y()), 1);
     game.close();
+}
+
+TEST_F(FullScreenTest, TheWindowsThatOpenedItTakeItsFactorCentredWhileItIsOn)
+{
+    Form0 title;
+    title.show();
+    Form4 chapters(&title);
+    chapters.show();
+    const QSize titleSize = title.size();
+    const QSize chaptersSize = chapters.size();
+    const QRect screen = title.screen()->geometry();
+    const auto centred = [&screen](const QWidget& w) {
+        return std::abs(w.geometry().center().x() - screen.center().x()) <= 1
+               && std::abs(w.geometry().center().y() - screen.center().y()) <= 1;
+    };
+    Form1 game(&chapters);
+    game.show();
+
+    game.fullScreen().setOn(true);
+    const double factor = platform::windowScale(&game);
+    ASSERT_GT(factor, 1.0);
+    for (const auto& [window, designed] : {std::pair<QWidget*, QSize>{&title, titleSize}, {&chapters, chaptersSize}}) {
+        EXPECT_DOUBLE_EQ(platform::windowScale(window), factor);
+        EXPECT_EQ(window->size(), platform::fromDesigned(factor, QRect(QPoint(), designed)).size());
+        EXPECT_TRUE(centred(*window));
+    }
+
+    game.fullScreen().setOn(false);
+    EXPECT_EQ(title.size(), titleSize);
+    EXPECT_EQ(chapters.size(), chaptersSize);
+    EXPECT_DOUBLE_EQ(platform::windowScale(&title), 1.0);
+
+    // Closed in full screen, it gives them back their own size too.
+    game.fullScreen().setOn(true);
+    game.close();
+    EXPECT_EQ(title.size(), titleSize);
+    EXPECT_EQ(chapters.size(), chaptersSize);
+    EXPECT_TRUE(centred(title));
+    chapters.hide();
+    title.hide();
 }
 
 TEST(FullScreenFit, TheLargestFactorThatFits)
