@@ -3,10 +3,12 @@
 // designed area is scaled to fit and centred.
 #include "diagnostics/Diagnostic.h"
 #include "platform/PictureSurface.h"
+#include "platform/Toolkit.h"
 #include "platform/WindowScale.h"
 #include "scenario/Form1.h"
 #include "screens/Form0.h"
 #include "screens/Form2.h"
+#include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/FullScreen.h"
 #include "state/SettingsStore.h"
@@ -114,6 +116,31 @@ TEST_F(FullScreenTest, TheDesignedAreaIsScaledToFitAndCentred)
     game.fullScreen().setOn(false);
     EXPECT_EQ(game.size(), QSize(605, 521));
     EXPECT_EQ(game.main->geometry(), QRect(0, 0, 604, 400));
+    game.close();
+}
+
+// Where the name box lands over the game window, from the client area's
+// corner, for a place given in twips from the window's frame.
+QPoint nameBoxOffset(Form1& game)
+{
+    constexpr int kTopTwips = 6500;
+    constexpr int kLeftTwips = 1600;
+    Form3 box(&game);
+    const QRect frame = game.frameGeometry();
+    box.setTopLeftTwips(platform::toTwips(frame.top()) + kTopTwips, platform::toTwips(frame.left()) + kLeftTwips);
+    return box.pos() - game.geometry().topLeft() - platform::windowOrigin(&game);
+}
+
+TEST_F(FullScreenTest, TheNameBoxKeepsItsPlaceOverTheScaledMessageWindow)
+{
+    Form1 game;
+    game.show();
+    const QPoint designed = nameBoxOffset(game);
+    game.fullScreen().setOn(true);
+    const double factor = platform::windowScale(&game);
+    const QPoint scaled = nameBoxOffset(game);
+    EXPECT_LE(std::abs(scaled.x() - designed.x() * factor), 1.0) << scaled.x() << " for " << designed.x();
+    EXPECT_LE(std::abs(scaled.y() - designed.y() * factor), 1.0) << scaled.y() << " for " << designed.y();
     game.close();
 }
 
