@@ -6,6 +6,7 @@
 #include "platform/PictureSurface.h"
 #include "platform/WindowScale.h"
 #include "scenario/Form1.h"
+#include "screens/ArrowScrollBar.h"
 #include "stage/MessageWindow.h"
 
 #include <QDialog>
@@ -134,6 +135,30 @@ TEST(WindowScale, OptionMarksGrowWithTheirCaptions)
         EXPECT_EQ(unscaled->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, unscaled), base)
             << "a window at its designed size keeps the style's own marks";
     }
+}
+
+TEST(WindowScale, TheSpeedArrowsGrowWithTheirButtons)
+{
+    const auto darkPixels = [](double factor) {
+        SmallWindow w;
+        auto* arrows = new screens::ArrowScrollBar(&w.window);
+        arrows->setGeometry(20, 5, 17, 17);
+        arrows->setRange(0, 10);
+        arrows->setValue(5);
+        platform::applyWindowScale(&w.window, factor);
+        const QImage image = shown(arrows);
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100;
+        return dark;
+    };
+    const int designed = darkPixels(1.0);
+    ASSERT_GT(designed, 0);
+    // The arrows' area grows with the square of the factor.
+    const int tripled = darkPixels(3.0);
+    EXPECT_GE(tripled, designed * 6) << designed;
+    EXPECT_LE(tripled, designed * 12) << designed;
 }
 
 // A 4 x 4 picture of four colours in 2 x 2 blocks, one pixel differing.
