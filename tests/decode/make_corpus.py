@@ -490,6 +490,12 @@ def make_others():
     for mode in ("RGB", "L", "P"):
         data, px = pillow_file(image.convert(mode), "PNG")
         add("png_" + mode, data, pixels=px)
+    # A background with see-through parts shows them laid over black.
+    faded = image.convert("RGBA")
+    faded.putalpha(Image.linear_gradient("L").resize(image.size))
+    data, px = pillow_file(faded, "PNG")
+    add("png_RGBA_over_black", data, tolerance=1,
+        pixels=[[tuple(round(c * p[3] / 255) for c in p[:3]) + (255,) for p in line] for line in px])
     data, px = pillow_file(image, "GIF", interlace=False)
     add("gif", data, pixels=px)
     data, px = pillow_file(image, "GIF", interlace=True)
