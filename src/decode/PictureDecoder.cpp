@@ -65,16 +65,20 @@ diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAllocationLimit(int(kLargestPicturePixels * 4 / (1024 * 1024)));
-    if (const QSize size = reader.size(); size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
-        return {{},
-                {Diagnostic{Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the game "
-                                                                  "holds")
-                                                       .arg(size.width())
-                                                       .arg(size.height())}}};
     QImage image;
     QString words;
     {
+        // Reading the size already parses the header, and libjpeg speaks
+        // up about a broken one then: its words belong to this picture's
+        // warning, not on standard error after it.
         const PluginMessages messages;
+        if (const QSize size = reader.size();
+            size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
+            return {{},
+                    {Diagnostic{Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the "
+                                                                      "game holds")
+                                                           .arg(size.width())
+                                                           .arg(size.height())}}};
         image = reader.read();
         words = messages.joined();
     }

@@ -11,6 +11,7 @@ the picture they were given.
 import io
 import json
 import os
+import random
 import shutil
 import struct
 import subprocess
@@ -73,7 +74,8 @@ def add(name, data, outcome="shown", pixels=None, kind="bitmap", problem=None, w
 FAMILIES = [("bitfields_", "BMP bit-fields"), ("header", "BMP V2-V5 headers"), ("rle", "BMP RLE"),
             ("magick_rle", "BMP RLE"), ("os2", "BMP OS/2"), ("netpbm_os2", "BMP OS/2"), ("bmp2", "not shown"),
             ("bmp_with", "not shown"), ("bmp", "BMP plain"), ("netpbm_windows", "BMP plain"),
-            ("magick_bmp", "BMP V2-V5 headers"), ("ico", "ICO"), ("png", "PNG"), ("gif", "GIF"), ("jpeg", "JPEG")]
+            ("magick_bmp", "BMP V2-V5 headers"),
+            ("magick_png", "PNG"), ("ico", "ICO"), ("png", "PNG"), ("gif", "GIF"), ("jpeg", "JPEG")]
 
 
 def family_of(name):
@@ -483,9 +485,26 @@ def sample_image(w=24, h=16):
     return image
 
 
+def noise_image(w, h):
+    """Pixels that do not compress, so that a cut file's bytes hold its rows in proportion."""
+    rng = random.Random(12)
+    image = Image.new("RGB", (w, h))
+    image.putdata([(rng.randrange(256), rng.randrange(256), rng.randrange(256)) for _ in range(w * h)])
+    return image
+
+
 def make_others():
     data, px = png16_trns()
     add("png16_rgb_trns", data, pixels=px)
+    # Cut short: the rows it holds show, the rest black; damaged inside
+    # (its end chunk still there): refused.
+    tall, px = pillow_file(noise_image(24, 48), "PNG")
+    add("png_cut_short", tall[: len(tall) * 2 // 3], outcome="warned", pixels=px, rows=24,
+        problem="PictureCutShort", words="PNG data ends before the last row")
+    damaged = bytearray(tall)
+    damaged[len(tall) // 2] ^= 0xFF
+    add("png_damaged_inside", bytes(damaged), outcome="refused", problem="PictureUndecodable",
+        words="PNG data cannot be decoded")
     image = sample_image()
     for mode in ("RGB", "L", "P"):
         data, px = pillow_file(image.convert(mode), "PNG")
@@ -513,6 +532,8 @@ def make_others():
     data, px = pillow_file(big, "JPEG", quality=95)
     add("jpeg_cut_short", data[: len(data) * 2 // 3], outcome="warned", pixels=px, rows=16, tolerance=3,
         problem="PictureCutShort", words="JPEG data ends")
+    # Cut before its pixels: nothing to show, and libjpeg's words are in the warning.
+    add("jpeg_header_only", data[:300], outcome="refused", problem="PictureUndecodable", words="missing SOS marker")
     # What is no picture the game shows: named, or said to be unknown.
     for fmt, word in (("TGA", "TGA"), ("TIFF", "TIFF"), ("PCX", "PCX"), ("PPM", "netpbm")):
         data, _ = pillow_file(image, fmt)
@@ -555,6 +576,10 @@ def make_tool_files():
     if magick:
         add("magick_rle8", run(magick, "png:-", "-type", "Palette", "-compress", "RLE", "BMP3:-",
                                          stdin=few_png), pixels=pixels_of(few_png))
+        interlaced = run(magick, "png:-", "-interlace", "PNG", "PNG24:-", stdin=few_png)
+        add("magick_png_interlaced", interlaced, pixels=pixels_of(few_png))
+        add("magick_png_interlaced_cut_short", interlaced[: len(interlaced) * 2 // 3], outcome="warned",
+            problem="PictureCutShort", words="PNG data ends")
         add("magick_bmp4_v5", run(magick, "png:-", "-type", "Palette", "-colors", "12", "BMP:-", stdin=few_png),
             pixels=pixels_of(few_png))
     if shutil.which("icotool"):
