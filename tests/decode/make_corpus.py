@@ -426,6 +426,10 @@ def make_icons():
     mid, px = ico_entry(32, 32, 32, alpha="real")
     big, _ = ico_entry(48, 48, 32, alpha="real", colour=(10, 10, 200))
     add("ico_three_sizes", ico_file([(16, 16, small), (48, 48, big), (32, 32, mid)]), kind="icon", pixels=px)
+    # Without a 32 x 32 entry, of two as near the larger: drawn smaller it
+    # loses less than one drawn larger.
+    big, px = ico_entry(48, 48, 32, alpha="real", colour=(10, 10, 200))
+    add("ico_16_and_48", ico_file([(16, 16, small), (48, 48, big)]), kind="icon", pixels=px)
     # A PNG entry, as large icons are stored since Vista.
     image = Image.new("RGBA", (20, 20), (0, 0, 0, 0))
     for y in range(20):
@@ -434,8 +438,13 @@ def make_icons():
                 image.putpixel((x, y), (x * 12, 90, y * 12, 255))
     buf = io.BytesIO()
     image.save(buf, "PNG")
-    add("ico_png_entry", ico_file([(20, 20, buf.getvalue())]), kind="icon",
-        pixels=[[image.getpixel((x, y)) for x in range(20)] for y in range(20)])
+    png_pixels = [[image.getpixel((x, y)) for x in range(20)] for y in range(20)]
+    add("ico_png_entry", ico_file([(20, 20, buf.getvalue())]), kind="icon", pixels=png_pixels)
+    # The directory wrong the other way: smaller than a bitmap entry, and
+    # 256 (written 0) for a 20 x 20 PNG one. The entry's own header wins.
+    data, px = ico_entry(24, 24, 24)
+    add("ico_directory_smaller", ico_file([(16, 16, data)]), kind="icon", pixels=px)
+    add("ico_png_directory_disagrees", ico_file([(256, 256, buf.getvalue())]), kind="icon", pixels=png_pixels)
     # A 4-bit icon whose shape is in its AND mask.
     indices = [[(x + y) % 16 for x in range(8)] for y in range(8)]
     shape = circle(8, 8)
