@@ -100,6 +100,25 @@ CommandLineOutcome usageError(const QString& what)
     return outcome;
 }
 
+// The unknown option as the player typed it ("-x", "--fullscreen"): the
+// parser reports bare names, and with single-dash words read as long options
+// it cannot tell "-x" from "--x". Anything after "--" is a folder name.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--"))
+            break;
+        if (!argument.startsWith(u'-') || argument.size() < 2)
+            continue;
+        const QString typed = argument.section(u'=', 0, 0);
+        const qsizetype dashes = typed.startsWith(QStringLiteral("--")) ? 2 : 1;
+        if (typed.mid(dashes) == name)
+            return typed;
+    }
+    return QStringLiteral("--") + name;
+}
+
 QCommandLineOption makeOption(const QStringList& names, const QString& valueName, bool hidden)
 {
     QCommandLineOption option(names, QString(), valueName);
@@ -129,7 +148,8 @@ CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return usageError(QStringLiteral("unknown option '%1'").arg(parser.unknownOptionNames().constFirst()));
+            return usageError(QStringLiteral("unknown option '%1'")
+                                  .arg(typedOption(arguments, parser.unknownOptionNames().constFirst())));
         return usageError(parser.errorText());
     }
     if (parser.isSet(help))

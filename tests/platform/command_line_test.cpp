@@ -78,8 +78,12 @@ TEST(GameCommandLine, BadUsageIsRefusedWithTheUsageLine)
         QStringList arguments;
         const char* error;
     } cases[] = {
-        {"unknown long option", {QStringLiteral("--fullscreen")}, "arnelia: unknown option 'fullscreen'"},
-        {"unknown short option", {QStringLiteral("-x")}, "arnelia: unknown option 'x'"},
+        // Named as typed, with its dashes and without a value given to it.
+        {"unknown long option", {QStringLiteral("--fullscreen")}, "arnelia: unknown option '--fullscreen'"},
+        {"unknown short option", {QStringLiteral("-x")}, "arnelia: unknown option '-x'"},
+        {"unknown single-dash word", {QStringLiteral("-fullscreen")}, "arnelia: unknown option '-fullscreen'"},
+        {"unknown option with a value", {QStringLiteral("story"), QStringLiteral("--speed=3")},
+         "arnelia: unknown option '--speed'"},
         {"a value given to a switch", {QStringLiteral("--version=2")},
          "arnelia: Unexpected value after '--version'."},
         {"two folders", {QStringLiteral("a"), QStringLiteral("b")}, "arnelia: one story folder at a time, not 2"},
