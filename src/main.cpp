@@ -1,6 +1,7 @@
 #include "platform/CommandLine.h"
 #include "platform/DataPath.h"
 #include "platform/Fonts.h"
+#include "platform/Sound.h"
 #include "platform/StoryFolder.h"
 #include "platform/WindowScale.h"
 #include "screens/Form0.h"
@@ -51,15 +52,17 @@ platform::StoryChoice chooseStory(const platform::GameOptions& options, const ch
 }
 
 // A hook for the install tests only: with ARNELIA_EXIT_AT_TITLE set, the
-// game says which story and progress file it chose once the title menu is
-// up, and ends with status 0.
+// game says which story, progress file and sound module it chose once the
+// title menu is up, and ends with status 0.
 void exitAtTitleForTests(Form0& title)
 {
     if (qEnvironmentVariableIsEmpty("ARNELIA_EXIT_AT_TITLE"))
         return;
     QTimer::singleShot(0, &title, [&title] {
-        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\n")
-                          .arg(platform::programFolder(), SettingsStore::filePath()));
+        const QString module = platform::soundModuleFile();
+        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n")
+                          .arg(platform::programFolder(), SettingsStore::filePath(),
+                               module.isEmpty() ? QStringLiteral("none") : module));
         title.done(0);
     });
 }
