@@ -1,12 +1,15 @@
 // Scene and message window speed, each case reported as a ratio
 // ("x_memcpy") to a memcpy of a 600 x 400 RGB32 image measured in the same
 // process: a whole figure command, one typed character at the fastest speed,
-// and a full message of four 35-character lines (also in milliseconds).
+// and a full message of four 35-character lines (also in milliseconds),
+// at the designed size and with the window scaled (each character then
+// repaints the text surface magnified with all its text drawn anew).
 
 #include "effects/DrawEffect.h"
 #include "platform/DataPath.h"
 #include "platform/Fonts.h"
 #include "platform/PictureSurface.h"
+#include "platform/WindowScale.h"
 #include "platform/raster/RasterOps.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
@@ -167,6 +170,26 @@ void BM_MessageCharacterFastest(benchmark::State& state)
     }, kLines * kColumns);
 }
 BENCHMARK(BM_MessageCharacterFastest)->Unit(benchmark::kMillisecond);
+
+// The same at a window scale of range(0) / 10.
+void BM_MessageCharacterFastestScaled(benchmark::State& state)
+{
+    Stage& s = theStage();
+    ManualClock clock;
+    Module1::state.Message_speed = 3;
+    const double factor = double(state.range(0)) / 10;
+    s.m_form.resize(platform::fromDesigned(factor, QRect(0, 0, 605, 521)).size());
+    platform::applyWindowScale(&s.m_form, factor);
+    QApplication::processEvents();
+    const QString message = fullMessage();
+    run(state, [&] {
+        s.message->clearText();
+        s.message->ShowMessage(message, s.pump);
+    }, kLines * kColumns);
+    platform::applyWindowScale(&s.m_form, 1.0);
+    s.m_form.resize(605, 521);
+}
+BENCHMARK(BM_MessageCharacterFastestScaled)->Arg(15)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

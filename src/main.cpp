@@ -3,11 +3,14 @@
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "platform/StoryFolder.h"
+#include "platform/WindowScale.h"
 #include "screens/Form0.h"
 #include "state/SettingsStore.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -18,6 +21,9 @@
 #endif
 
 namespace {
+
+// The game window's designed height, which --scale auto fits to the screen.
+constexpr int kGameWindowHeight = 521;
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -86,6 +92,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("arnelia"));
     QApplication::setDesktopFileName(QStringLiteral("arnelia"));
     platform::installFontSubstitutes();
+    // Auto needs the screen, known only once Qt has connected to it.
+    const int scale = command.options->scale;
+    platform::setGlobalScale(scale > 0 ? scale
+                                       : platform::autoScale(QGuiApplication::primaryScreen(), kGameWindowHeight));
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.

@@ -21,9 +21,31 @@ struct OptionEntry {
     QString (*apply)(const QString& value, GameOptions& options);
 };
 
+constexpr int kSmallestScale = 1;
+constexpr int kLargestScale = 4;
+
+QString applyScale(const QString& value, GameOptions& options)
+{
+    if (value == QLatin1String("auto")) {
+        options.scale = 0;
+        return {};
+    }
+    // Whole factors only: a fractional one would draw the pictures' pixels
+    // in uneven widths; a desktop that wants 1.5 sets QT_SCALE_FACTOR.
+    bool ok = false;
+    const int factor = value.toInt(&ok);
+    if (!ok || factor < kSmallestScale || factor > kLargestScale)
+        return QStringLiteral("--scale takes a whole factor 1 to 4 or auto, not '%1'").arg(value);
+    options.scale = factor;
+    return {};
+}
+
 const std::vector<OptionEntry>& gameOptionTable()
 {
     static const std::vector<OptionEntry> table = {
+        {{QStringLiteral("scale")},
+         QStringLiteral("scale the windows by a whole FACTOR 1 to 4, or auto (the default)"),
+         QStringLiteral("FACTOR"), &applyScale},
     };
     return table;
 }

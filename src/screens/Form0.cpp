@@ -1,5 +1,7 @@
 #include "screens/Form0.h"
 
+#include "platform/WindowScale.h"
+
 #include "effects/DrawEffect.h"
 #include "scenario/Form1.h"
 #include "screens/Artwork.h"
@@ -145,5 +147,5 @@ void Form0::mouseMoveEvent(QMouseEvent* event)
 void Form0::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

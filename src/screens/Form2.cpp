@@ -1,5 +1,7 @@
 #include "screens/Form2.h"
 
+#include "platform/WindowScale.h"
+
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Toolkit.h"
@@ -319,5 +321,5 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
 void Form2::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

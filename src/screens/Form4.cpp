@@ -1,5 +1,7 @@
 #include "screens/Form4.h"
 
+#include "platform/WindowScale.h"
+
 #include "platform/Fonts.h"
 #include "scenario/Form1.h"
 #include "screens/Artwork.h"
@@ -80,5 +82,5 @@ void Form4::reject() {}
 void Form4::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

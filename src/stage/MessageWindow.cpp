@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/PictureSurface.h"
+#include "platform/WindowScale.h"
 #include "platform/raster/Cp932.h"
 #include "script/MessageText.h"
 #include "stage/BalloonPicture.h"
@@ -138,7 +139,8 @@ bool MessageWindow::ShowMessage(const QString& message, const Pump& pump, const 
     const GameState& state = Module1::state;
     const MessageText text = splitMessage(message, state.Chara_nm, state.Chara_nm2, where);
 
-    huki->move(balloonLeft(text.position) + m_sceneInset, huki->y());
+    // In designed pixels: a scaled window shows the balloon where it belongs.
+    platform::moveDesigned(huki, QPoint(balloonLeft(text.position) + m_sceneInset, kBalloonTop + m_sceneInset));
     huki->show();
     msg0->setText(text.name);
     // Once a pump reports the window closed, its controls may be gone.
@@ -177,15 +179,13 @@ bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump)
 
 void MessageWindow::drawCharacter(const QString& character, int x, int top)
 {
-    gdi::RECT rect{x, top, kTextRight, kTextBottom};
+    const gdi::RECT rect{x, top, kTextRight, kTextBottom};
     // Script texts always have a CP932 form; a name typed with an input
     // method may not (emoji, rare kanji), and would turn into '?' there.
-    if (platform::hasCp932Form(character)) {
-        const QByteArray narrow = platform::encodeCp932(character);
-        gdi::DrawTextA(msg1->hDC(), narrow.constData(), -1, &rect, gdi::DT_LEFT | gdi::DT_TOP);
-    } else {
-        gdi::DrawTextW(msg1->hDC(), character, &rect, gdi::DT_LEFT | gdi::DT_TOP);
-    }
+    if (platform::hasCp932Form(character))
+        msg1->drawText(platform::encodeCp932(character), rect);
+    else
+        msg1->drawText(character, rect);
 }
 
 void MessageWindow::clearText()
