@@ -6,6 +6,7 @@
 #include "memcpy_baseline.h"
 #include "platform/Picture.h"
 #include "platform/raster/Gdi.h"
+#include "platform/raster/RasterOps.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kWidth = benchsupport::kSceneWidth;
 constexpr int kHeight = benchsupport::kSceneHeight;
-constexpr COLORREF kKey = RGB(255, 0, 128);
+constexpr COLORREF kKey = DrawEffect::kKeyColour;
 
 // A scene-like picture: key-coloured background around an oval figure of
 // varied colours with a key-coloured spot inside.
@@ -37,7 +38,7 @@ QImage figureImage(int width, int height)
             const double dy = (y - cy) / (height * 0.45);
             const bool inside = dx * dx + dy * dy < 1.0;
             const bool spot = (x - cx) * (x - cx) + (y - cy) * (y - cy) < 100.0;
-            image.setPixel(x, y, inside && !spot ? qRgb(x % 251, y % 241, (x + y) % 239) : qRgb(255, 0, 128));
+            image.setPixel(x, y, inside && !spot ? qRgb(x % 251, y % 241, (x + y) % 239) : gdi::detail::toQRgb(kKey));
         }
     }
     return image;

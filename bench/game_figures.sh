@@ -36,7 +36,7 @@ wait_shown() { until xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; do
 
 # A story of one waiting message, beside a copy of the game.
 mkdir -p "$work/game/dat" "$work/game/img" "$work/game/snd"
-cp "$build/arnelia" "$work/game/"
+cp "$build/arnelia" "$build/arnelia-sound.so" "$work/game/"
 printf '3,-1\r\n8,1,Rowen,waiting for the player\r\n' > "$work/game/dat/f00"
 
 echo "== start to title menu"

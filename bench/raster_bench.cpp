@@ -2,7 +2,9 @@
 // same pixel bytes. Each case reports its time as a multiple of the memcpy,
 // timed around it in the same process, in the counter "x_memcpy".
 #include "memcpy_baseline.h"
+#include "effects/DrawEffect.h"
 #include "platform/raster/Gdi.h"
+#include "platform/raster/RasterOps.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -17,7 +19,7 @@ namespace {
 
 constexpr int kWidth = benchsupport::kSceneWidth;
 constexpr int kHeight = benchsupport::kSceneHeight;
-constexpr COLORREF kKey = RGB(255, 0, 128);
+constexpr COLORREF kKey = DrawEffect::kKeyColour;
 
 HDC sceneDc(COLORREF fill)
 {
@@ -35,7 +37,7 @@ HDC patternedDc()
     for (int y = 0; y < kHeight; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < kWidth; ++x)
-            row[x] = (x / 16 + y / 16) % 3 == 0 ? qRgb(255, 0, 128) : qRgb(x % 251, y % 241, (x + y) % 239);
+            row[x] = (x / 16 + y / 16) % 3 == 0 ? detail::toQRgb(kKey) : qRgb(x % 251, y % 241, (x + y) % 239);
     }
     return dc;
 }
@@ -138,7 +140,7 @@ void BM_MonoToColor(benchmark::State& state)
     const auto rop = DWORD(state.range(0));
     HDC target = sceneDc(RGB(0, 0, 255));
     HDC mask = monoDc(true);
-    SetBkColor(target, RGB(255, 0, 128));
+    SetBkColor(target, kKey);
     SetTextColor(target, RGB(0, 0, 0));
     measure(state, [&] { BitBlt(target, 0, 0, kWidth, kHeight, mask, 0, 0, rop); });
 }

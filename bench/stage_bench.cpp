@@ -1,12 +1,16 @@
 // Scene and message window speed, each case reported as a ratio
 // ("x_memcpy") to a memcpy of a 600 x 400 RGB32 image measured in the same
 // process: a whole figure command, one typed character at the fastest speed,
-// and a full message of four 35-character lines (also in milliseconds).
+// and a full message of four 35-character lines (also in milliseconds),
+// at the designed size and with the window scaled (each character then
+// repaints the text surface magnified with all its text drawn anew).
 
 #include "effects/DrawEffect.h"
 #include "platform/DataPath.h"
 #include "platform/Fonts.h"
 #include "platform/PictureSurface.h"
+#include "platform/WindowScale.h"
+#include "platform/raster/RasterOps.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
@@ -84,7 +88,7 @@ QImage patternImage(int width, int height, bool figure)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool key = figure && (x < width / 5 || x >= width * 4 / 5 || y < height / 4);
-            image.setPixel(x, y, key ? qRgb(255, 0, 128) : qRgb(x % 251, y % 241, (x + y) % 239));
+            image.setPixel(x, y, key ? gdi::detail::toQRgb(DrawEffect::kKeyColour) : qRgb(x % 251, y % 241, (x + y) % 239));
         }
     }
     return image;
@@ -101,7 +105,7 @@ public:
         patternImage(kWidth, kHeight, false).save(m_dir.filePath(QStringLiteral("img/back12")), "BMP");
         patternImage(200, kHeight, true).save(m_dir.filePath(QStringLiteral("img/ed03")), "BMP");
         platform::setProgramFolder(m_dir.path());
-        DrawEffect::Mask_color = gdi::RGB(255, 0, 128);
+        DrawEffect::Mask_color = DrawEffect::kKeyColour;
         DrawEffect::Plain_mask = -1;
         m_form.resize(605, 521);
         scene = std::make_unique<stage::SceneLayers>(&m_form);
@@ -166,6 +170,26 @@ void BM_MessageCharacterFastest(benchmark::State& state)
     }, kLines * kColumns);
 }
 BENCHMARK(BM_MessageCharacterFastest)->Unit(benchmark::kMillisecond);
+
+// The same at a window scale of range(0) / 10.
+void BM_MessageCharacterFastestScaled(benchmark::State& state)
+{
+    Stage& s = theStage();
+    ManualClock clock;
+    Module1::state.Message_speed = 3;
+    const double factor = double(state.range(0)) / 10;
+    s.m_form.resize(platform::fromDesigned(factor, QRect(0, 0, 605, 521)).size());
+    platform::applyWindowScale(&s.m_form, factor);
+    QApplication::processEvents();
+    const QString message = fullMessage();
+    run(state, [&] {
+        s.message->clearText();
+        s.message->ShowMessage(message, s.pump);
+    }, kLines * kColumns);
+    platform::applyWindowScale(&s.m_form, 1.0);
+    s.m_form.resize(605, 521);
+}
+BENCHMARK(BM_MessageCharacterFastestScaled)->Arg(15)->Arg(20)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::initialize();
     // The transparent colour the title menu sets when it loads.
-    DrawEffect::Mask_color = gdi::RGB(255, 0, 128);
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
     return 0;
 }
 

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fuzz::initialize();
     platform::setProgramFolder(QStringLiteral(ARNELIA_FUZZ_DATA_DIR));
     // The picture-effect state as the title menu sets it when the game starts.
-    DrawEffect::Mask_color = gdi::RGB(255, 0, 128);
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
     DrawEffect::Plain_mask = -1;
     static ManualClock clock;
     static DialogCloser closer;

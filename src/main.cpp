@@ -3,12 +3,16 @@
 #include "platform/DataPath.h"
 #include "platform/Fonts.h"
 #include "platform/StartupTimings.h"
+#include "platform/Sound.h"
 #include "platform/StoryFolder.h"
+#include "platform/WindowScale.h"
 #include "screens/Form0.h"
 #include "state/SettingsStore.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -19,6 +23,9 @@
 #endif
 
 namespace {
+
+// The game window's designed height, which --scale auto fits to the screen.
+constexpr int kGameWindowHeight = 521;
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -47,15 +54,17 @@ platform::StoryChoice chooseStory(const platform::GameOptions& options, const ch
 }
 
 // A hook for the install tests only: with ARNELIA_EXIT_AT_TITLE set, the
-// game says which story and progress file it chose once the title menu is
-// up, and ends with status 0.
+// game says which story, progress file and sound module it chose once the
+// title menu is up, and ends with status 0.
 void exitAtTitleForTests(Form0& title)
 {
     if (qEnvironmentVariableIsEmpty("ARNELIA_EXIT_AT_TITLE"))
         return;
     QTimer::singleShot(0, &title, [&title] {
-        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\n")
-                          .arg(platform::programFolder(), SettingsStore::filePath()));
+        const QString module = platform::soundModuleFile();
+        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n")
+                          .arg(platform::programFolder(), SettingsStore::filePath(),
+                               module.isEmpty() ? QStringLiteral("none") : module));
         title.done(0);
     });
 }
@@ -91,6 +100,10 @@ int main(int argc, char** argv)
     timings.mark(QStringLiteral("application"));
     platform::installFontSubstitutes();
     timings.mark(QStringLiteral("fonts"));
+    // Auto needs the screen, known only once Qt has connected to it.
+    const int scale = command.options->scale;
+    platform::setGlobalScale(scale > 0 ? scale
+                                       : platform::autoScale(QGuiApplication::primaryScreen(), kGameWindowHeight));
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.

@@ -1,5 +1,7 @@
 #include "SeedSamples.h"
 
+#include "effects/DrawEffect.h"
+#include "platform/raster/RasterOps.h"
 #include "support/PictureFiles.h"
 
 #include <QBuffer>
@@ -32,7 +34,7 @@ QByteArray encoded(const QImage& image, const char* format)
     return bytes;
 }
 
-const QRgb kKey = qRgb(255, 0, 128);
+const QRgb kKey = gdi::detail::toQRgb(DrawEffect::kKeyColour);
 
 // 5 x 4: a key-coloured border region, a figure, and a key-coloured hole
 // that the border mask keeps opaque.

@@ -186,7 +186,7 @@ int runStoryCheck(const QStringList& arguments, QTextStream& out, QTextStream& e
         if (unknown.isEmpty())
             return usageError(err, parser.errorText());
         const QString dashes = unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        return usageError(err, QStringLiteral("unknown option %1").arg(dashes + unknown.front()));
+        return usageError(err, QStringLiteral("unknown option '%1'").arg(dashes + unknown.front()));
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         // The GNU form for a program that comes with a package of another name.

@@ -2,8 +2,8 @@
 
 #include "decode/DecodedPicture.h"
 #include "diagnostics/Diagnostic.h"
+#include "decode/SoundDecode.h"
 #include "platform/DataPath.h"
-#include "platform/Sound.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -27,9 +27,10 @@ FileVerdict decodePicture(const QString& path)
 // Whether the sound plays as itself rather than as the default sound.
 FileVerdict decodeSound(const QString& path)
 {
-    QString why;
-    if (!platform::canDecodeWave(path, &why))
-        return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)").arg(why)};
+    const diag::Checked<decode::SoundVerdict> verdict = decode::checkSound(path);
+    if (!verdict.value.plays)
+        return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)")
+                           .arg(verdict.problems.empty() ? QString() : verdict.problems.front().what)};
     return {};
 }
 

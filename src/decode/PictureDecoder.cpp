@@ -30,17 +30,21 @@ Result refused(Kind kind, const QString& why)
 // A bitmap is opaque: where a PNG or GIF is transparent it shows as laid
 // over black, the colour of the surface a background is drawn on, rather
 // than in whatever colour the tool left under a clear pixel.
-QImage overBlack(const QImage& image)
+QImage overBlack(QImage image)
 {
     if (!image.hasAlphaChannel())
         return image.convertToFormat(QImage::Format_RGB32);
-    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            row[x] |= 0xFF000000u;
+    // Laid over black is premultiplied and made opaque, in one pass over
+    // straight ARGB32 (what libpng gives) without another copy.
+    const bool straight = image.format() == QImage::Format_ARGB32;
+    if (!straight)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = (straight ? qPremultiply(row[x]) : row[x]) | 0xFF000000u;
     }
-    return out.reinterpretAsFormat(QImage::Format_RGB32) ? out : QImage();
+    return image.reinterpretAsFormat(QImage::Format_RGB32) ? image : QImage();
 }
 
 Result bitmap(diag::Checked<QImage> decoded)
@@ -61,16 +65,20 @@ diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAllocationLimit(int(kLargestPicturePixels * 4 / (1024 * 1024)));
-    if (const QSize size = reader.size(); size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
-        return {{},
-                {Diagnostic{Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the game "
-                                                                  "holds")
-                                                       .arg(size.width())
-                                                       .arg(size.height())}}};
     QImage image;
     QString words;
     {
+        // Reading the size already parses the header, and libjpeg speaks
+        // up about a broken one then: its words belong to this picture's
+        // warning, not on standard error after it.
         const PluginMessages messages;
+        if (const QSize size = reader.size();
+            size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
+            return {{},
+                    {Diagnostic{Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the "
+                                                                      "game holds")
+                                                           .arg(size.width())
+                                                           .arg(size.height())}}};
         image = reader.read();
         words = messages.joined();
     }

@@ -33,6 +33,16 @@ bool looksLikeTga(const QByteArray& data)
     return mapType <= 1 && knownType && knownDepth && bytes.u16(12) > 0 && bytes.u16(14) > 0;
 }
 
+// Whether the icon directory's first entry points at data inside the file,
+// past the directory: true of every icon a tool writes, and seldom of other
+// data whose first bytes happen to read as an icon directory.
+bool firstIconEntryFits(const QByteArray& data)
+{
+    const Bytes bytes(data);
+    const qsizetype at = bytes.u32(18);
+    return at >= 6 + 16 && at < data.size();
+}
+
 using namespace std::string_view_literals;
 
 struct Named {
@@ -63,7 +73,10 @@ DataKind dataKindOf(const QByteArray& data)
         return DataKind::Gif;
     if (startsWith(data, "\xff\xd8\xff"))
         return DataKind::Jpeg;
-    if (looksLikeIcon(data))
+    // A TGA with no colour map starts 00 00 02 00 like a cursor's directory;
+    // only where the directory leads nowhere is it taken for a TGA, so that
+    // a broken icon still gets an icon's warning.
+    if (looksLikeIcon(data) && (firstIconEntryFits(data) || !looksLikeTga(data)))
         return DataKind::Icon;
     return DataKind::Other;
 }

@@ -30,7 +30,7 @@ COLORREF BuildBorderMask(const HDC& maskDc, const HDC& sourceDc, int32_t x, int3
     StretchBlt(maskDc, 0, 0, width, height, sourceDc, x, y, width, height, SRCCOPY);
 
     // F: black where the source has the key colour, white elsewhere.
-    detail::setColors(f.dc(), RGB(0, 0, 0), RGB(255, 255, 255));
+    detail::setColours(f.dc(), RGB(0, 0, 0), RGB(255, 255, 255));
     BitBlt(f.dc(), 0, 0, width, height, maskDc, 0, 0, SRCCOPY);
 
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));

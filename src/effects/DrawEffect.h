@@ -16,6 +16,10 @@
 
 namespace DrawEffect {
 
+// The colour the game's pictures paint where they are transparent: red 255,
+// green 0, blue 128. The title menu makes it Mask_color at load.
+inline constexpr gdi::COLORREF kKeyColour = gdi::RGB(255, 0, 128);
+
 // The transparent colour; a plain colour or a system-colour reference,
 // translated at every use. The title menu sets it at load.
 inline gdi::OLE_COLOR Mask_color = 0;

@@ -96,7 +96,7 @@ bool regionTooLarge(int64_t width, int64_t height)
     return true;
 }
 
-void setColors(const HDC& dc, COLORREF bk, COLORREF text)
+void setColours(const HDC& dc, COLORREF bk, COLORREF text)
 {
     SetBkColor(dc, bk);
     SetTextColor(dc, text);
@@ -116,9 +116,9 @@ COLORREF makeMask(const HDC& mask, const HDC& dc, int32_t x, int32_t y, int32_t 
 void paintThroughMask(const HDC& dc, int32_t x, int32_t y, int32_t width, int32_t height, const HDC& look,
                       const HDC& mask)
 {
-    setColors(look, RGB(0, 0, 0), RGB(255, 255, 255));
+    setColours(look, RGB(0, 0, 0), RGB(255, 255, 255));
     BitBlt(look, 0, 0, width, height, mask, 0, 0, SRCAND);
-    setColors(dc, RGB(255, 255, 255), RGB(0, 0, 0));
+    setColours(dc, RGB(255, 255, 255), RGB(0, 0, 0));
     BitBlt(dc, x, y, width, height, mask, 0, 0, SRCAND);
     BitBlt(dc, x, y, width, height, look, 0, 0, SRCPAINT);
 }

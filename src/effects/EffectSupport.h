@@ -66,7 +66,7 @@ gdi::COLORREF plainColor(gdi::OLE_COLOR color);
 bool regionTooLarge(int64_t width, int64_t height);
 
 // Sets both colours of a context.
-void setColors(const gdi::HDC& dc, gdi::COLORREF bk, gdi::COLORREF text);
+void setColours(const gdi::HDC& dc, gdi::COLORREF bk, gdi::COLORREF text);
 
 // The mask step: the region's mask into `mask` (1 transparent) after setting
 // the context's background colour to `key`. Returns the key colour the mask

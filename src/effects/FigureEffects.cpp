@@ -8,7 +8,7 @@
 using namespace gdi;
 using DrawEffect::detail::MemoryContext;
 using DrawEffect::detail::SavedColors;
-using DrawEffect::detail::setColors;
+using DrawEffect::detail::setColours;
 
 namespace DrawEffect {
 
@@ -23,9 +23,9 @@ bool isEmptyRegion(int32_t width, int32_t height) { return width <= 0 || height 
 void tintThroughPattern(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t height, const HDC& pattern,
                         COLORREF effect)
 {
-    setColors(hdc, kWhite, kBlack);
+    setColours(hdc, kWhite, kBlack);
     BitBlt(hdc, x, y, width, height, pattern, 0, 0, SRCAND);
-    setColors(hdc, kBlack, effect);
+    setColours(hdc, kBlack, effect);
     BitBlt(hdc, x, y, width, height, pattern, 0, 0, SRCPAINT);
 }
 
@@ -58,7 +58,7 @@ void FillTransparentArea(const HDC& hdc, int32_t x, int32_t y, int32_t width, in
     detail::makeMask(mask.dc(), hdc, x, y, width, height, key);
     SetBkColor(hdc, kBlack);
     BitBlt(hdc, x, y, width, height, mask.dc(), 0, 0, SRCAND);
-    setColors(hdc, effect, kBlack);
+    setColours(hdc, effect, kBlack);
     BitBlt(hdc, x, y, width, height, mask.dc(), 0, 0, SRCPAINT);
 }
 
@@ -121,7 +121,7 @@ void DrawFigureDisabled(const HDC& hdc, int32_t x, int32_t y, int32_t width, int
 
     BitBlt(look.dc(), 0, 0, width, height, hdc, x, y, SRCCOPY);
     detail::makeMask(mask.dc(), hdc, x, y, width, height, key);
-    setColors(look.dc(), kBlack, kWhite);
+    setColours(look.dc(), kBlack, kWhite);
     BitBlt(look.dc(), 0, 0, width, height, mask.dc(), 0, 0, SRCAND);
 
     // The icon is made from the two bitmaps, which must be selected nowhere.
@@ -166,9 +166,9 @@ void GhostFigure(const HDC& hdc, int32_t x, int32_t y, int32_t width, int32_t he
     BitBlt(figure.dc(), 0, 0, width, height, pattern.dc(), 0, 0, SRCAND);
     BitBlt(white.dc(), 0, 0, width, height, pattern.dc(), 0, 0, SRCAND);
 
-    setColors(hdc, effect, key);
+    setColours(hdc, effect, key);
     BitBlt(hdc, x, y, width, height, figure.dc(), 0, 0, SRCCOPY);
-    setColors(hdc, kWhite, kBlack);
+    setColours(hdc, kWhite, kBlack);
     BitBlt(hdc, x, y, width, height, white.dc(), 0, 0, SRCPAINT);
 }
 

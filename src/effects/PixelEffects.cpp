@@ -13,7 +13,7 @@ using namespace gdi;
 using DrawEffect::detail::Channels;
 using DrawEffect::detail::MemoryContext;
 using DrawEffect::detail::SavedColors;
-using DrawEffect::detail::setColors;
+using DrawEffect::detail::setColours;
 
 namespace DrawEffect {
 
@@ -142,9 +142,9 @@ void BlendPictureMasked(const HDC& target, int32_t x, int32_t y, int32_t width, 
     SetDIBits(mixed.dc(), mixed.bitmap(), 0, UINT(height), plane0.data(), &info, DIB_RGB_COLORS);
     mixed.reselect();
 
-    setColors(mixed.dc(), RGB(0, 0, 0), RGB(255, 255, 255));
+    setColours(mixed.dc(), RGB(0, 0, 0), RGB(255, 255, 255));
     BitBlt(mixed.dc(), 0, 0, width, height, mask.dc(), 0, 0, SRCAND);
-    setColors(target, RGB(255, 255, 255), RGB(0, 0, 0));
+    setColours(target, RGB(255, 255, 255), RGB(0, 0, 0));
     BitBlt(target, x, y, width, height, mask.dc(), 0, 0, SRCAND);
     BitBlt(target, x, y, width, height, mixed.dc(), 0, 0, SRCPAINT);
 }

@@ -1,14 +1,9 @@
 #include "effects/PixelFormulas.h"
-#include "platform/raster/VectorClones.h"
+#include "platform/raster/Kernels.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define ARNELIA_X86 1
-#endif
 
 namespace DrawEffect::detail {
 
@@ -48,8 +43,13 @@ std::array<uint8_t, 256> scaleTable(int effect)
 
 } // namespace
 
-ARNELIA_VECTOR_CLONES
-void halfTintBytes(std::span<uint8_t> bytes, Channels effect)
+using gdi::detail::best;
+using gdi::detail::CompiledTwice;
+using gdi::detail::Variants;
+
+namespace {
+
+ARNELIA_LOOP void halfTintLoop(std::span<uint8_t> bytes, Channels effect)
 {
     const std::array<uint8_t, kBlock> pattern = channelPattern(effect);
     uint8_t* p = bytes.data();
@@ -60,6 +60,14 @@ void halfTintBytes(std::span<uint8_t> bytes, Channels effect)
             p[k + i] = uint8_t((unsigned(p[k + i]) + pattern[i]) >> 1);
     for (; k < n; ++k)
         p[k] = uint8_t((unsigned(p[k]) + pattern[k % kBlock]) >> 1);
+}
+
+} // namespace
+
+void halfTintBytes(std::span<uint8_t> bytes, Channels effect)
+{
+    static const auto chosen = best(CompiledTwice<&halfTintLoop>::variants());
+    chosen(bytes, effect);
 }
 
 inline int levelOf(int blue, int green, int red)
@@ -91,14 +99,8 @@ void monotoneBytesPortable(std::span<uint8_t> bytes, Channels effect)
 #ifdef ARNELIA_X86
 namespace {
 
-bool haveAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
 // x \ 255 for x = e x v <= 65025, as (x + 1 + x \ 256) \ 256.
-__attribute__((target("avx2"))) inline __m256i scaleLevels(__m256i e, __m256i v)
+ARNELIA_TARGET_AVX2 inline __m256i scaleLevels(__m256i e, __m256i v)
 {
     const __m256i x = _mm256_mullo_epi16(e, v);
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)),
@@ -106,7 +108,7 @@ __attribute__((target("avx2"))) inline __m256i scaleLevels(__m256i e, __m256i v)
 }
 
 // The definition's level for four pixels given as 32-bit lanes.
-__attribute__((target("avx2"))) inline __m128i exactLevels(__m128i b, __m128i g, __m128i r)
+ARNELIA_TARGET_AVX2 inline __m128i exactLevels(__m128i b, __m128i g, __m128i r)
 {
     const __m256d sum = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(0.2), _mm256_cvtepi32_pd(b)),
                                                     _mm256_mul_pd(_mm256_set1_pd(0.5), _mm256_cvtepi32_pd(g))),
@@ -115,7 +117,7 @@ __attribute__((target("avx2"))) inline __m128i exactLevels(__m128i b, __m128i g,
 }
 
 // The definition's levels for eight pixels given as 16-bit lanes.
-__attribute__((target("avx2"))) inline __m128i exactLevels8(__m128i b, __m128i g, __m128i r)
+ARNELIA_TARGET_AVX2 inline __m128i exactLevels8(__m128i b, __m128i g, __m128i r)
 {
     return _mm_packs_epi32(exactLevels(_mm_cvtepu16_epi32(b), _mm_cvtepu16_epi32(g), _mm_cvtepu16_epi32(r)),
                            exactLevels(_mm_cvtepu16_epi32(_mm_srli_si128(b, 8)),
@@ -124,12 +126,12 @@ __attribute__((target("avx2"))) inline __m128i exactLevels8(__m128i b, __m128i g
 }
 
 // A 128-bit shuffle pattern in both lanes of a 256-bit one.
-__attribute__((target("avx2"))) inline __m256i bothLanes(__m128i pattern)
+ARNELIA_TARGET_AVX2 inline __m256i bothLanes(__m128i pattern)
 {
     return _mm256_broadcastsi128_si256(pattern);
 }
 
-__attribute__((target("avx2"))) inline __m128i load16(const uint8_t* p)
+ARNELIA_TARGET_AVX2 inline __m128i load16(const uint8_t* p)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
@@ -141,7 +143,7 @@ __attribute__((target("avx2"))) inline __m128i load16(const uint8_t* p)
 // order and the current rounding mode, as nearbyint. The processor must not
 // fuse a multiply and an add: this target has no FMA, and the exhaustive
 // test holds the kernel to the definition.
-__attribute__((target("avx2"))) void monotoneBytesAvx2(std::span<uint8_t> bytes, Channels effect)
+ARNELIA_TARGET_AVX2 void monotoneBytesAvx2(std::span<uint8_t> bytes, Channels effect)
 {
     // Of each half's eight pixels, bytes 0-15 (lo) and 8-23 (hi) into the
     // lanes of each channel; -1 gives 0.
@@ -204,15 +206,14 @@ __attribute__((target("avx2"))) void monotoneBytesAvx2(std::span<uint8_t> bytes,
 void monotoneBytes(std::span<uint8_t> bytes, Channels effect)
 {
 #ifdef ARNELIA_X86
-    if (haveAvx2()) {
-        monotoneBytesAvx2(bytes, effect);
-        return;
-    }
+    static const auto chosen = best(Variants<decltype(&monotoneBytesPortable)>{&monotoneBytesPortable, nullptr,
+                                                                                &monotoneBytesAvx2});
+#else
+    static const auto chosen = &monotoneBytesPortable;
 #endif
-    monotoneBytesPortable(bytes, effect);
+    chosen(bytes, effect);
 }
 
-ARNELIA_VECTOR_CLONES
 void mixBytesPortable(std::span<uint8_t> target, std::span<const uint8_t> source, int level)
 {
     // |target - source| x level fits 16 bits for level <= 256, and the
@@ -238,7 +239,7 @@ namespace {
 // Thirty-two bytes a step. The quotient |target - source| x level \ 256 is
 // the high half of (|target - source| x 256) x level, so a multiply-high on
 // the difference placed in the upper byte of each 16-bit lane gives it.
-__attribute__((target("avx2"))) void mixBytesAvx2(std::span<uint8_t> target, std::span<const uint8_t> source,
+ARNELIA_TARGET_AVX2 void mixBytesAvx2(std::span<uint8_t> target, std::span<const uint8_t> source,
                                                    int level)
 {
     const __m256i weight = _mm256_set1_epi16(int16_t(std::clamp(level, 0, 256)));
@@ -267,12 +268,12 @@ __attribute__((target("avx2"))) void mixBytesAvx2(std::span<uint8_t> target, std
 void mixBytes(std::span<uint8_t> target, std::span<const uint8_t> source, int level)
 {
 #ifdef ARNELIA_X86
-    if (haveAvx2()) {
-        mixBytesAvx2(target, source, level);
-        return;
-    }
+    static const auto chosen =
+        best(Variants<decltype(&mixBytesPortable)>{&mixBytesPortable, nullptr, &mixBytesAvx2});
+#else
+    static const auto chosen = &mixBytesPortable;
 #endif
-    mixBytesPortable(target, source, level);
+    chosen(target, source, level);
 }
 
 } // namespace DrawEffect::detail

@@ -21,9 +21,31 @@ struct OptionEntry {
     QString (*apply)(const QString& value, GameOptions& options);
 };
 
+constexpr int kSmallestScale = 1;
+constexpr int kLargestScale = 4;
+
+QString applyScale(const QString& value, GameOptions& options)
+{
+    if (value == QLatin1String("auto")) {
+        options.scale = 0;
+        return {};
+    }
+    // Whole factors only: a fractional one would draw the pictures' pixels
+    // in uneven widths; a desktop that wants 1.5 sets QT_SCALE_FACTOR.
+    bool ok = false;
+    const int factor = value.toInt(&ok);
+    if (!ok || factor < kSmallestScale || factor > kLargestScale)
+        return QStringLiteral("--scale takes a whole factor 1 to 4 or auto, not '%1'").arg(value);
+    options.scale = factor;
+    return {};
+}
+
 const std::vector<OptionEntry>& gameOptionTable()
 {
     static const std::vector<OptionEntry> table = {
+        {{QStringLiteral("scale")},
+         QStringLiteral("scale the windows by a whole FACTOR 1 to 4, or auto (the default)"),
+         QStringLiteral("FACTOR"), &applyScale},
     };
     return table;
 }
@@ -100,6 +122,25 @@ CommandLineOutcome usageError(const QString& what)
     return outcome;
 }
 
+// The unknown option as the player typed it ("-x", "--fullscreen"): the
+// parser reports bare names, and with single-dash words read as long options
+// it cannot tell "-x" from "--x". Anything after "--" is a folder name.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--"))
+            break;
+        if (!argument.startsWith(u'-') || argument.size() < 2)
+            continue;
+        const QString typed = argument.section(u'=', 0, 0);
+        const qsizetype dashes = typed.startsWith(QStringLiteral("--")) ? 2 : 1;
+        if (typed.mid(dashes) == name)
+            return typed;
+    }
+    return QStringLiteral("--") + name;
+}
+
 QCommandLineOption makeOption(const QStringList& names, const QString& valueName, bool hidden)
 {
     QCommandLineOption option(names, QString(), valueName);
@@ -129,7 +170,8 @@ CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return usageError(QStringLiteral("unknown option '%1'").arg(parser.unknownOptionNames().constFirst()));
+            return usageError(QStringLiteral("unknown option '%1'")
+                                  .arg(typedOption(arguments, parser.unknownOptionNames().constFirst())));
         return usageError(parser.errorText());
     }
     if (parser.isSet(help))

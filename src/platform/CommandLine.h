@@ -19,6 +19,9 @@ namespace platform {
 struct GameOptions {
     // The story folder given, as typed (empty: look in the usual places).
     QString storyFolder;
+    // --scale: a whole factor 1 to 4 for every window, or 0 for auto (a
+    // factor chosen from the screen once it is known).
+    int scale = 0;
 };
 
 // What the program does with its command line: start with `options`, or

@@ -1,70 +1,49 @@
 #include "platform/Sound.h"
 
+#include "diagnostics/Diagnostic.h"
 #include "platform/DataPath.h"
+#include "sounddevice/SoundOutput.h"
 #include "platform/raster/Cp932.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QString>
+#include <QTimer>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace platform {
 namespace {
 
-constexpr int kChannel = 0;
-constexpr int kDeviceRate = 44100;
-constexpr int kDeviceChannels = 2;
-constexpr int kDeviceChunk = 1024;
-// Old games shipped sounds of a few seconds; anything this large is not one.
-constexpr qint64 kLargestSoundFile = 64 * 1024 * 1024;
 constexpr int kBeepRate = 22050;
 constexpr double kBeepSeconds = 0.2;
 // A sync wait gives up this long after the sound should have ended, so a
 // stalled device cannot hang the game.
 constexpr int kSyncGraceMs = 2000;
+constexpr int kPollMs = 2;
+constexpr int kDefaultRestDelayMs = 1500;
+constexpr char kModuleFile[] = "arnelia-sound.so";
 
-struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-
-void putLe(QByteArray& out, uint32_t value, int bytes)
+// The default sound: a soft 880 Hz beep with a short fade at both ends.
+std::shared_ptr<const decode::Pcm> makeBeep()
 {
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// The default sound: a soft 880 Hz beep with a short fade at both ends, as a
-// 16-bit mono WAV in memory, so that the mixer converts it like any file.
-QByteArray makeBeepWave()
-{
+    auto beep = std::make_shared<decode::Pcm>();
+    beep->rate = kBeepRate;
+    beep->channels = 1;
     const int frames = static_cast<int>(kBeepRate * kBeepSeconds);
     const int fade = kBeepRate / 100;
-    QByteArray samples;
+    beep->samples.reserve(size_t(frames));
     for (int i = 0; i < frames; ++i) {
         const double envelope = std::min({1.0, double(i) / fade, double(frames - 1 - i) / fade});
         const double value = 0.25 * envelope * std::sin(2.0 * M_PI * 880.0 * i / kBeepRate);
-        putLe(samples, static_cast<uint16_t>(static_cast<int16_t>(std::lround(value * 32767.0))), 2);
+        beep->samples.push_back(static_cast<int16_t>(std::lround(value * 32767.0)));
     }
-    QByteArray wave("RIFF");
-    putLe(wave, static_cast<uint32_t>(36 + samples.size()), 4);
-    wave += "WAVEfmt ";
-    putLe(wave, 16, 4);
-    putLe(wave, 1, 2); // PCM
-    putLe(wave, 1, 2); // mono
-    putLe(wave, kBeepRate, 4);
-    putLe(wave, kBeepRate * 2, 4);
-    putLe(wave, 2, 2);
-    putLe(wave, 16, 2);
-    wave += "data";
-    putLe(wave, static_cast<uint32_t>(samples.size()), 4);
-    return wave + samples;
+    return beep;
 }
 
 // Which file a sound path names. The game passes the program folder + "\snd\"
@@ -81,30 +60,95 @@ QString resolveSoundPath(const QString& path)
     return resolveExisting(path);
 }
 
-// The audio device and the sound playing on it. Opened at the first sound.
+// The module sits beside the program in the build folder, and in
+// lib/<arch>/arnelia once installed (the path from the program's folder is
+// fixed when the game is configured).
+QStringList moduleCandidates()
+{
+    const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return {here + u'/' + QLatin1String(kModuleFile),
+            here + QStringLiteral("/" ARNELIA_SOUND_MODULE_FROM_BINDIR "/") + QLatin1String(kModuleFile)};
+}
+
+QString findModule()
+{
+    for (const QString& candidate : moduleCandidates()) {
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return {};
+}
+
+std::unique_ptr<sounddevice::SoundOutput> loadOutput(QString* why)
+{
+    const QString file = findModule();
+    if (file.isEmpty()) {
+        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
+        return nullptr;
+    }
+    // Never unloaded: SDL leaves threads and handlers behind in the
+    // process, and the module is small once loaded.
+    QLibrary library(file);
+    const auto create =
+        reinterpret_cast<sounddevice::CreateSoundOutput>(library.resolve(sounddevice::kCreateSoundOutputName));
+    if (create)
+        return std::unique_ptr<sounddevice::SoundOutput>(create());
+    *why = library.errorString();
+    return nullptr;
+}
+
+// The device plays in real time whatever clock the rest of the game is
+// given, so waiting for a sound and resting the device go by the real clock.
+int64_t realNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void realSleepMs(int64_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void warn(diag::Kind kind, const QString& what)
+{
+    diag::report(diag::Diagnostic{kind, what});
+}
+
+// The sound playing and the device it plays on.
 class SoundPlayer {
 public:
     ~SoundPlayer() { shutdown(); }
 
     bool play(const QString& name, unsigned flags);
+    bool playing() const;
+    bool deviceOpen() const { return m_output && m_output->isOpen(); }
     void shutdown();
-    bool playing() const { return m_state == State::Open && Mix_Playing(kChannel) != 0; }
+
+    int restDelayMs() const { return m_restDelayMs; }
+    void setRestDelayMs(int ms) { m_restDelayMs = std::max(0, ms); }
 
 private:
-    enum class State { Closed, Open, Silent };
+    bool ensureOutput();
+    bool ensureDevice();
+    std::shared_ptr<const decode::Pcm> soundFor(const QString& name, const QString& resolved, bool* own);
+    void waitUntilEnded(int64_t soundMs);
+    void scheduleRest();
+    void rest();
+    void warnLost();
 
-    void openDevice();
-    bool tryOpen();
-    ChunkPtr loadFile(const QString& name, const QString& resolved);
-    Mix_Chunk* beep();
-    int64_t durationFrames(const Mix_Chunk* chunk) const;
-    int durationMs(const Mix_Chunk* chunk) const;
-    void waitUntilEnded(int durationMs) const;
-    bool playWithoutDevice(const QString& resolved, unsigned flags);
-
-    State m_state = State::Closed;
-    ChunkPtr m_current;
-    ChunkPtr m_beep;
+    std::unique_ptr<sounddevice::SoundOutput> m_output;
+    bool m_moduleMissing = false;
+    bool m_soundLost = false; // warned that sound is lost, not yet that it is back
+    // The last sound, kept until the device rests in case it plays again.
+    QString m_recentPath;
+    std::shared_ptr<const decode::Pcm> m_recent;
+    std::shared_ptr<const decode::Pcm> m_beep = makeBeep();
+    int64_t m_endsAt = 0;           // when the current sound ends, by realNowMs
+    bool m_onDevice = false;        // the current sound went to the device
+    std::unique_ptr<QTimer> m_rest; // closes the device once it has been quiet
+    int m_restDelayMs = kDefaultRestDelayMs;
 };
 
 SoundPlayer& player()
@@ -113,179 +157,170 @@ SoundPlayer& player()
     return instance;
 }
 
-bool SoundPlayer::tryOpen()
+bool SoundPlayer::ensureOutput()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (m_output)
+        return true;
+    if (m_moduleMissing)
         return false;
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceChunk) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QString why;
+    m_output = loadOutput(&why);
+    if (m_output)
+        return true;
+    m_moduleMissing = true;
+    warn(diag::Kind::SoundDevice,
+         QStringLiteral("the sound module could not be loaded (%1); sounds play silently").arg(why));
+    return false;
+}
+
+void SoundPlayer::warnLost()
+{
+    if (!m_soundLost)
+        warn(diag::Kind::SoundDevice,
+             QStringLiteral("the sound device went away; sounds play silently until it can be opened again"));
+    m_soundLost = true;
+}
+
+// Opens the device, or opens it again when it went away; warns once when
+// sound is lost and once when it comes back.
+bool SoundPlayer::ensureDevice()
+{
+    if (!ensureOutput())
         return false;
+    if (m_output->isOpen() && !m_output->lost())
+        return true;
+    if (m_output->isOpen()) {
+        m_output->close();
+        warnLost();
     }
-    return true;
+    QString why;
+    if (m_output->open(&why)) {
+        if (m_soundLost)
+            warn(diag::Kind::SoundDevice, QStringLiteral("the sound device is open again; sounds play aloud"));
+        m_soundLost = false;
+        return true;
+    }
+    if (!m_soundLost)
+        warn(diag::Kind::SoundDevice,
+             QStringLiteral("no sound device could be opened (%1); sounds play silently until one can be").arg(why));
+    m_soundLost = true;
+    return false;
 }
 
-void SoundPlayer::openDevice()
+std::shared_ptr<const decode::Pcm> SoundPlayer::soundFor(const QString& name, const QString& resolved, bool* own)
 {
-    // SDL would otherwise take over Ctrl+C and the terminate signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (tryOpen()) {
-        m_state = State::Open;
-        return;
-    }
-    std::fprintf(stderr, "arnelia: warning: no sound device could be opened (%s); sounds play silently\n",
-                 SDL_GetError());
-    // A machine without a sound card: SDL's silent driver keeps the timing
-    // of synchronous sounds. The override beats SDL_AUDIODRIVER too.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool silentOpen = tryOpen();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (silentOpen) {
-        m_state = State::Open;
-        return;
-    }
-    std::fprintf(stderr, "arnelia: warning: SDL's silent audio driver failed too (%s); "
-                         "sounds are timed by the clock alone\n",
-                 SDL_GetError());
-    m_state = State::Silent;
-}
-
-void SoundPlayer::shutdown()
-{
-    if (m_state == State::Open) {
-        Mix_HaltChannel(-1);
-        m_current.reset();
-        m_beep.reset();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    m_current.reset();
-    m_beep.reset();
-    m_state = State::Closed;
-}
-
-ChunkPtr SoundPlayer::loadFile(const QString& name, const QString& resolved)
-{
-    auto warn = [&name](const QString& reason) {
-        std::fprintf(stderr, "arnelia: warning: sound %s not played: %s; playing the default sound\n",
-                     qPrintable(name), qPrintable(reason));
+    *own = true;
+    if (m_recent && !resolved.isEmpty() && resolved == m_recentPath)
+        return m_recent;
+    // The previous sound goes before the next is read, so two never share
+    // the memory.
+    m_recent.reset();
+    m_recentPath.clear();
+    auto fail = [&](diag::Kind kind, const QString& reason) {
+        warn(kind, QStringLiteral("sound %1 not played: %2; playing the default sound").arg(name, reason));
+        *own = false;
+        return m_beep;
     };
-    if (resolved.isEmpty()) {
-        warn(QStringLiteral("the name leaves the program folder"));
-        return nullptr;
-    }
-    const QFileInfo info(resolved);
-    if (!info.exists() || info.isDir()) {
-        warn(info.isDir() ? QStringLiteral("it is a folder, not a file") : QStringLiteral("the file does not exist"));
-        return nullptr;
-    }
-    if (info.size() > kLargestSoundFile) {
-        warn(QStringLiteral("the file is too large for a sound"));
-        return nullptr;
-    }
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly)) {
-        warn(file.errorString());
-        return nullptr;
-    }
-    const QByteArray data = file.readAll();
-    ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1));
-    if (!chunk) {
-        warn(QStringLiteral("not a wave file that can be decoded (%1)").arg(QString::fromUtf8(Mix_GetError())));
-        return nullptr;
-    }
-    // A header that promises samples the file does not hold (or a rate that
-    // converts them to nothing) decodes to less than one frame, which the
-    // mixer refuses to start; the default sound stands in, as for any file
-    // that cannot be played.
-    if (durationFrames(chunk.get()) == 0) {
-        warn(QStringLiteral("it holds no whole sample frame"));
-        return nullptr;
-    }
-    return chunk;
+    if (resolved.isEmpty())
+        return fail(diag::Kind::NameRefused, QStringLiteral("the name leaves the program folder"));
+    if (!ensureOutput())
+        return fail(diag::Kind::SoundUndecodable, QStringLiteral("the sound module is missing"));
+    diag::Checked<decode::Pcm> decoded = m_output->load(resolved);
+    if (!decoded.clean())
+        return fail(decoded.problems.front().kind, decoded.problems.front().what);
+    m_recent = std::make_shared<const decode::Pcm>(std::move(decoded.value));
+    m_recentPath = resolved;
+    return m_recent;
 }
 
-Mix_Chunk* SoundPlayer::beep()
-{
-    if (!m_beep) {
-        static const QByteArray wave = makeBeepWave();
-        m_beep.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size())), 1));
-    }
-    return m_beep.get();
-}
-
-int64_t SoundPlayer::durationFrames(const Mix_Chunk* chunk) const
-{
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (!chunk || Mix_QuerySpec(&rate, &format, &channels) == 0 || channels <= 0)
-        return 0;
-    const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    return frameBytes > 0 ? int64_t(chunk->alen) / frameBytes : 0;
-}
-
-int SoundPlayer::durationMs(const Mix_Chunk* chunk) const
-{
-    int rate = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (!chunk || Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0)
-        return 0;
-    const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    return frameBytes > 0 ? static_cast<int>(int64_t(chunk->alen) * 1000 / (frameBytes * rate)) : 0;
-}
-
-void SoundPlayer::waitUntilEnded(int soundMs) const
+void SoundPlayer::waitUntilEnded(int64_t soundMs)
 {
     // No events are handled meanwhile: the game stands still while a
     // synchronous sound plays.
-    const Uint64 giveUp = SDL_GetTicks64() + Uint64(soundMs) + kSyncGraceMs;
-    while (Mix_Playing(kChannel) != 0 && SDL_GetTicks64() < giveUp)
-        SDL_Delay(2);
-}
-
-// Without any device (not even the silent one) a synchronous sound still
-// takes as long as it would have played.
-bool SoundPlayer::playWithoutDevice(const QString& resolved, unsigned flags)
-{
-    SDL_AudioSpec wave{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    const QByteArray fileName = QFile::encodeName(resolved);
-    const bool decoded = !resolved.isEmpty() && SDL_LoadWAV(fileName.constData(), &wave, &buffer, &length);
-    int ms = static_cast<int>(kBeepSeconds * 1000);
-    if (decoded) {
-        const int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
-        if (frameBytes > 0 && wave.freq > 0)
-            ms = static_cast<int>(int64_t(length) * 1000 / (int64_t(frameBytes) * wave.freq));
-        SDL_FreeWAV(buffer);
-    }
-    if ((flags & SND_ASYNC) == 0)
-        SDL_Delay(static_cast<Uint32>(ms));
-    return decoded;
+    const int64_t giveUp = realNowMs() + soundMs + kSyncGraceMs;
+    while (m_onDevice && m_output->playing() && !m_output->lost() && realNowMs() < giveUp)
+        realSleepMs(kPollMs);
+    // Without a device, or when it went away mid-sound, the clock keeps
+    // the sound's time.
+    const int64_t left = m_endsAt - realNowMs();
+    if ((!m_onDevice || m_output->lost()) && left > 0)
+        realSleepMs(left);
 }
 
 bool SoundPlayer::play(const QString& name, unsigned flags)
 {
-    if (m_state == State::Closed)
-        openDevice();
     const QString resolved = resolveSoundPath(name);
-    if (m_state == State::Silent)
-        return playWithoutDevice(resolved, flags);
-
-    // A new sound cuts the one playing short, whichever way it was started.
-    Mix_HaltChannel(-1);
-    m_current = loadFile(name, resolved);
-    const bool ownSound = m_current != nullptr;
-    Mix_Chunk* chunk = ownSound ? m_current.get() : beep();
-    if (!chunk || Mix_PlayChannel(kChannel, chunk, 0) < 0) {
-        std::fprintf(stderr, "arnelia: warning: sound %s could not be started (%s)\n", qPrintable(name),
-                     Mix_GetError());
-        return false;
-    }
+    // A new sound cuts the one playing short, whichever way it was started,
+    // and the module lets go of it before the next one is read.
+    if (m_output)
+        m_output->stop();
+    bool own = false;
+    std::shared_ptr<const decode::Pcm> sound = soundFor(name, resolved, &own);
+    m_onDevice = ensureDevice();
+    if (m_onDevice)
+        m_output->start(sound);
+    m_endsAt = realNowMs() + sound->durationMs();
     if ((flags & SND_ASYNC) == 0)
-        waitUntilEnded(durationMs(chunk));
-    return ownSound;
+        waitUntilEnded(sound->durationMs());
+    scheduleRest();
+    return own;
+}
+
+bool SoundPlayer::playing() const
+{
+    if (m_onDevice && m_output && m_output->isOpen() && !m_output->lost())
+        return m_output->playing();
+    return realNowMs() < m_endsAt;
+}
+
+// The device closes once nothing has played for the rest delay: an open
+// stream keeps the game and the sound server waking many times a second.
+// It closes only after the sound has been handed over whole and the delay
+// has passed, so no tail is cut, and opening it again starts on silence, so
+// there is no click.
+void SoundPlayer::scheduleRest()
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (!m_rest) {
+        m_rest = std::make_unique<QTimer>();
+        m_rest->setSingleShot(true);
+        QObject::connect(m_rest.get(), &QTimer::timeout, [this] { rest(); });
+        // The timer must not outlive the application's event loop.
+        qAddPostRoutine([] { player().shutdown(); });
+    }
+    const int64_t untilEnd = std::max<int64_t>(0, m_endsAt - realNowMs());
+    m_rest->start(int(std::min<int64_t>(untilEnd + m_restDelayMs, 1 << 30)));
+}
+
+void SoundPlayer::rest()
+{
+    if (playing()) {
+        scheduleRest();
+        return;
+    }
+    // A server that went away while the last sound played is said now, not
+    // at the next sound, so that its return is said too.
+    if (m_output && m_output->isOpen() && m_output->lost())
+        warnLost();
+    if (m_output)
+        m_output->close();
+    m_recent.reset();
+    m_recentPath.clear();
+}
+
+void SoundPlayer::shutdown()
+{
+    if (m_rest)
+        m_rest->stop();
+    if (m_output)
+        m_output->close();
+    m_recent.reset();
+    m_recentPath.clear();
+    m_endsAt = 0;
+    m_onDevice = false;
+    m_soundLost = false;
+    m_moduleMissing = false;
 }
 
 } // namespace
@@ -295,48 +330,29 @@ bool sndPlaySoundA(const QByteArray& path, unsigned flags)
     return player().play(decodeCp932(path), flags);
 }
 
-bool canDecodeWave(const QString& path, QString* why)
-{
-    auto fail = [why](const QString& reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return fail(QStringLiteral("the file does not exist"));
-    if (info.isDir())
-        return fail(QStringLiteral("it is a folder, not a file"));
-    if (info.size() > kLargestSoundFile)
-        return fail(QStringLiteral("the file is too large for a sound"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    const QByteArray data = file.readAll();
-    // Said in words of our own for the common case, before SDL's, which
-    // change between its versions.
-    if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
-        return fail(QStringLiteral("it is not a RIFF WAVE file"));
-    // The mixer hands a RIFF WAVE file to this same decoder before it
-    // converts the samples for the device, so what decodes here plays there.
-    SDL_AudioSpec wave{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1, &wave, &buffer,
-                        &length))
-        return fail(QString::fromUtf8(SDL_GetError()));
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(wave.format) / 8) * wave.channels;
-    SDL_FreeWAV(buffer);
-    if (frameBytes == 0 || length < frameBytes)
-        return fail(QStringLiteral("it holds no whole sample frame"));
-    if (why)
-        why->clear();
-    return true;
-}
-
 bool soundPlaying()
 {
     return player().playing();
+}
+
+bool soundDeviceOpen()
+{
+    return player().deviceOpen();
+}
+
+int soundRestDelayMs()
+{
+    return player().restDelayMs();
+}
+
+void setSoundRestDelayMs(int ms)
+{
+    player().setRestDelayMs(ms);
+}
+
+QString soundModuleFile()
+{
+    return findModule();
 }
 
 void shutdownSound()

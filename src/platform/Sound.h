@@ -1,7 +1,10 @@
 #pragma once
-// Playing a wave file by its path, on SDL2 audio. The audio device opens at
-// the first sound; when no device can be opened SDL's silent driver stands in,
-// so a synchronous sound still lasts as long as the sound.
+// Playing a sound file by its path. The sound module (SDL and the decoders)
+// is loaded and the audio device opened at the first sound; the device is
+// closed again once nothing has played for a moment (soundRestDelayMs), so a
+// reading player costs no wake-ups, and opened again at the next sound. When
+// no device can be opened the game goes on silently, timed by the clock, and
+// tries again at each sound.
 
 #include <QByteArray>
 #include <QString>
@@ -13,20 +16,26 @@ enum : unsigned { SND_SYNC = 0x0000, SND_ASYNC = 0x0001 };
 // path: CP932 text, resolved as DataPath does. SND_SYNC returns when the sound
 // has ended and handles no events meanwhile; SND_ASYNC returns at once, and a
 // new sound replaces the one playing. A file that is missing or cannot be
-// decoded plays a short default sound and warns on standard error. Returns
-// true when the named file itself played.
+// decoded plays a short default sound and warns. Returns true when the named
+// file itself played.
 bool sndPlaySoundA(const QByteArray& path, unsigned flags);
 
 // True while a sound started by sndPlaySoundA is still playing.
 bool soundPlaying();
 
+// True while the audio device is open.
+bool soundDeviceOpen();
+
+// How long, in milliseconds, the device stays open after the last sound has
+// ended (default 1500); the next sound within it is not decoded again.
+int soundRestDelayMs();
+void setSoundRestDelayMs(int ms);
+
+// The sound module the first sound loads: its path beside the program or
+// where it is installed, or empty when there is none. Looks, loads nothing.
+QString soundModuleFile();
+
 // Stops any sound and closes the device (at program end and in tests).
 void shutdownSound();
-
-// Whether the file at `path` (a local path, already resolved) is a wave file
-// that sndPlaySoundA would play rather than its default sound; when not,
-// `why` (if given) says what is wrong. Opens no audio device, so the story
-// checker can use it on a machine without sound.
-bool canDecodeWave(const QString& path, QString* why);
 
 } // namespace platform

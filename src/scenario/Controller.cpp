@@ -18,8 +18,6 @@
 namespace scenario {
 namespace {
 
-constexpr int16_t kEpilogue = 5;
-
 // The key codes KeyDown knows by number.
 constexpr int kKeySpace = 32;
 constexpr int kKeyEnter = 13;
@@ -226,8 +224,8 @@ void Controller::AdvanceScript()
 void Controller::endChapter()
 {
     GameState& state = Module1::state;
-    if (state.Chapter_no == kEpilogue) {
-        Module1::WriteProgress(kEpilogue);
+    if (state.Chapter_no == Module1::kEpilogue) {
+        Module1::WriteProgress(Module1::kEpilogue);
         m_window.pic_end->show();
         m_window.pic_end->raise();
         return;

@@ -6,8 +6,10 @@
 #include "platform/PictureSurface.h"
 #include "platform/Timer.h"
 #include "platform/Toolkit.h"
+#include "platform/WindowScale.h"
 #include "scenario/Controller.h"
 #include "scenario/Interpreter.h"
+#include "screens/FullScreen.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 
@@ -55,6 +57,9 @@ Form1::Form1(QWidget* parent)
 {
     createControls();
     placeOnScreen();
+    m_fullScreen = new screens::FullScreen(this);
+    m_fullScreen->setPlacement([this] { placeOnScreen(); });
+    m_fullScreen->restore();
 }
 
 // Unload normally ran at the close; a window destroyed without being closed
@@ -71,7 +76,7 @@ void Form1::createControls()
     setWindowIcon(platform::appIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientSize);
+    platform::setDesignedSize(this, kClientSize);
     setFocusPolicy(Qt::StrongFocus);
 
     m_scene = std::make_unique<stage::SceneLayers>(this);
@@ -144,11 +149,13 @@ void Form1::createEndPanel()
 // is not known yet and the client area stands in for it.
 void Form1::placeOnScreen()
 {
+    if (m_fullScreen && m_fullScreen->isOn())
+        return;
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize frame = isVisible() ? frameGeometry().size() : kClientSize;
+    const QSize frame = isVisible() ? frameGeometry().size() : size();
     move(area.center() - QPoint((frame.width() - 1) / 2, (frame.height() - 1) / 2));
 }
 
@@ -218,6 +225,16 @@ void Form1::keyPressEvent(QKeyEvent* event)
     // QDialog's own handling would close the window on Escape and press a
     // default button on Enter; here every key is the game's or nobody's.
     event->accept();
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_F11 || (alt && enter)) {
+        m_fullScreen->toggle();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_fullScreen->isOn()) {
+        m_fullScreen->setOn(false);
+        return;
+    }
     if (!m_keyPreview)
         return;
     int keyCode = event->key();

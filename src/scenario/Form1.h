@@ -25,6 +25,9 @@ namespace scenario {
 class Controller;
 class Interpreter;
 }
+namespace screens {
+class FullScreen;
+}
 namespace stage {
 class MessageWindow;
 class SceneLayers;
@@ -54,6 +57,8 @@ public:
     // The parts the window holds, for tests to drive.
     scenario::Controller& controller() { return *m_controller; }
     scenario::Interpreter& interpreter() { return *m_interpreter; }
+    // F11 and Alt+Enter switch it; Escape leaves it.
+    screens::FullScreen& fullScreen() { return *m_fullScreen; }
 
     // While on, space and Enter reach KeyDown (command "8" turns it on).
     bool keyPreview() const { return m_keyPreview; }
@@ -110,6 +115,7 @@ private:
     std::unique_ptr<stage::MessageWindow> m_message;
     std::unique_ptr<scenario::Controller> m_controller;
     std::unique_ptr<scenario::Interpreter> m_interpreter;
+    screens::FullScreen* m_fullScreen = nullptr; // owned by this window
     bool m_keyPreview = false;
     bool m_loaded = false;
     bool m_unloaded = false;

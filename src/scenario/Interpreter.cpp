@@ -24,7 +24,6 @@
 namespace scenario {
 namespace {
 
-constexpr int16_t kEpilogue = 5;
 // Where the name dialog stands, from the game window's top-left corner.
 constexpr int kNameDialogTopTwips = 6500;
 constexpr int kNameDialogLeftTwips = 1600;
@@ -180,8 +179,8 @@ bool Interpreter::askName(const QString& prompt, const QString& proposal, const 
 Flow Interpreter::showTitle(const script::Command&)
 {
     const int16_t chapter = Module1::state.Chapter_no;
-    m_window.lbl_Chapter->setText(chapter == kEpilogue ? QStringLiteral("Epilogue")
-                                              : QStringLiteral("Chapter ") + QString::number(chapter));
+    m_window.lbl_Chapter->setText(chapter == Module1::kEpilogue ? QStringLiteral("Epilogue")
+                                                                : QStringLiteral("Chapter ") + QString::number(chapter));
     m_window.lbl_Chapter->show();
     return stopIfClosed(m_window.pump());
 }

@@ -1,5 +1,7 @@
 #include "screens/ArrowScrollBar.h"
 
+#include "platform/WindowScale.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,7 +9,8 @@
 namespace screens {
 namespace {
 
-void paintArrowButton(QPainter& painter, const QRect& box, bool up, bool sunk, bool enabled)
+// `scale` is the window's: the arrow grows with the button it sits on.
+void paintArrowButton(QPainter& painter, const QRect& box, bool up, bool sunk, bool enabled, double scale)
 {
     const QColor face(236, 233, 230);
     painter.fillRect(box, face);
@@ -18,10 +21,10 @@ void paintArrowButton(QPainter& painter, const QRect& box, bool up, bool sunk, b
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
 
-    const QPointF centre = QRectF(box).center() + (sunk ? QPointF(1, 1) : QPointF(0, 0)) + QPointF(0.5, 0.5);
-    const double half = 3.0;
+    const QPointF centre = QRectF(box).center() + (sunk ? QPointF(scale, scale) : QPointF(0, 0)) + QPointF(0.5, 0.5);
+    const double half = 3.0 * scale;
     QPainterPath triangle;
-    const double dy = up ? -1.5 : 1.5;
+    const double dy = (up ? -1.5 : 1.5) * scale;
     triangle.moveTo(centre.x() - half, centre.y() - dy);
     triangle.lineTo(centre.x() + half, centre.y() - dy);
     triangle.lineTo(centre.x(), centre.y() + dy);
@@ -85,8 +88,9 @@ void ArrowScrollBar::paintEvent(QPaintEvent*)
     const int upperHeight = height() / 2;
     const QRect upper(0, 0, width(), upperHeight);
     const QRect lower(0, upperHeight, width(), height() - upperHeight);
-    paintArrowButton(painter, upper.adjusted(0, 0, -1, -1), true, m_held == Arrow::Up, value() > minimum());
-    paintArrowButton(painter, lower.adjusted(0, 0, -1, -1), false, m_held == Arrow::Down, value() < maximum());
+    const double scale = platform::windowScale(this);
+    paintArrowButton(painter, upper.adjusted(0, 0, -1, -1), true, m_held == Arrow::Up, value() > minimum(), scale);
+    paintArrowButton(painter, lower.adjusted(0, 0, -1, -1), false, m_held == Arrow::Down, value() < maximum(), scale);
 }
 
 } // namespace screens

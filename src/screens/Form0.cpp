@@ -1,5 +1,7 @@
 #include "screens/Form0.h"
 
+#include "platform/WindowScale.h"
+
 #include "effects/DrawEffect.h"
 #include "scenario/Form1.h"
 #include "screens/Artwork.h"
@@ -60,7 +62,7 @@ Form0::Item Form0::makeItem(int item, const QRect& geometry, void (Form0::*click
 void Form0::Load()
 {
     DrawEffect::Plain_mask = -1;
-    DrawEffect::Mask_color = gdi::RGB(255, 0, 128);
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
     Module1::state.Chapter_no = Module1::ReadProgress();
     Module1::LoadSettings();
     showItemsForProgress();
@@ -72,7 +74,7 @@ void Form0::showItemsForProgress()
 {
     if (Module1::state.Chapter_no > 0)
         pic_load[0]->show();
-    if (Module1::state.Chapter_no == 5)
+    if (Module1::state.Chapter_no == Module1::kEpilogue)
         pic_aboutnn[0]->show();
 }
 
@@ -108,7 +110,7 @@ void Form0::pic_load_Click()
     if (!alive)
         return;
     Module1::state.Chapter_no = Module1::ReadProgress();
-    if (Module1::state.Chapter_no == 5)
+    if (Module1::state.Chapter_no == Module1::kEpilogue)
         pic_aboutnn[0]->show();
 }
 
@@ -145,5 +147,5 @@ void Form0::mouseMoveEvent(QMouseEvent* event)
 void Form0::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

@@ -1,5 +1,7 @@
 #include "screens/Form2.h"
 
+#include "platform/WindowScale.h"
+
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/Toolkit.h"
@@ -9,6 +11,7 @@
 #include "screens/ScreenSupport.h"
 #include "state/GameState.h"
 #include "state/Int16.h"
+#include "state/SettingsTable.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -19,7 +22,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -43,6 +45,16 @@ QRadioButton* makeOption(const QString& caption, QWidget* parent, QRect geometry
     return button;
 }
 
+// A frame without a border that makes the option buttons on it one group.
+QFrame* makeGroupFrame(QWidget* parent, QRect geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setGeometry(geometry);
+    frame->setFrameStyle(QFrame::NoFrame);
+    screens::setColours(frame, kOptionBack, kWhite);
+    return frame;
+}
+
 QLabel* makeCaption(const QString& text, QWidget* parent, QPoint at)
 {
     auto* label = new QLabel(text, parent);
@@ -53,16 +65,26 @@ QLabel* makeCaption(const QString& text, QWidget* parent, QPoint at)
     return label;
 }
 
+// A group holds one button for each value of its key, the first for the
+// lowest (which is 0).
+template <size_t N>
+constexpr bool oneButtonPerValue(const settings::NumberKey& row)
+{
+    return row.lowest == 0 && size_t(row.highest) + 1 == N;
+}
+static_assert(oneButtonPerValue<std::tuple_size_v<decltype(Form2::Option1)>>(settings::kMessageSpeed));
+static_assert(oneButtonPerValue<std::tuple_size_v<decltype(Form2::Option2)>>(settings::kMessageType));
+
 // GameState is shared with every window; a value the dialog has no button
 // for (only a bug elsewhere could make one) is shown as the default instead
 // of indexing past a group.
-int buttonIndex(const char* name, int16_t value, int count, int fallback)
+int buttonIndex(const settings::NumberKey& row, int16_t value)
 {
-    if (value >= 0 && value < count)
+    if (row.holds(value))
         return value;
-    std::fprintf(stderr, "arnelia: warning: settings dialog: %s %d has no button; showing %d\n", name,
-                 value, fallback);
-    return fallback;
+    Module1::warnSetting(QStringLiteral("settings dialog: %1 %2 has no button; showing %3")
+                             .arg(QString::fromLatin1(row.key), QString::number(value), QString::number(row.fallback)));
+    return row.fallback;
 }
 
 } // namespace
@@ -110,7 +132,7 @@ void Form2::buildControls()
     ok->setGeometry(8, 264, 281, 25);
     ok->setFont(boldFont());
     ok->setFacePicture(screens::Artwork::okButtonFace());
-    ok->setBackColour(QColor(236, 200, 232));
+    ok->setBackColor(QColor(236, 200, 232));
     ok->setCaptionColour(QColor(40, 20, 48));
     Command1 = ok;
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
@@ -126,26 +148,23 @@ void Form2::buildSpeedGroup()
                                  QStringLiteral("最速")};
     for (int i = 0; i < 4; ++i)
         Option1[i] = makeOption(captions[i], this, QRect(lefts[i], 32, 57, 17));
-    Option1[1]->setChecked(true);
+    Option1[settings::kMessageSpeed.fallback]->setChecked(true);
     connectClick(Option1, &Form2::Option1_Click);
 }
 
 void Form2::buildModeGroup()
 {
     Label2 = makeCaption(QStringLiteral("表示モード"), this, {8, 56});
-    Frame2 = new QFrame(this);
-    Frame2->setGeometry(24, 80, 257, 17);
-    Frame2->setFrameStyle(QFrame::NoFrame);
-    screens::setColours(Frame2, kOptionBack, kWhite);
+    Frame2 = makeGroupFrame(this, QRect(24, 80, 257, 17));
     Option2[0] = makeOption(QStringLiteral("マニュアル"), Frame2, QRect(0, 0, 105, 17));
     Option2[1] = makeOption(QStringLiteral("オート"), Frame2, QRect(128, 0, 65, 17));
-    Option2[0]->setChecked(true);
+    Option2[settings::kMessageType.fallback]->setChecked(true);
     for (QRadioButton* button : Option2) {
         button->setMouseTracking(true);
         button->installEventFilter(this);
     }
 
-    lbl_Interval = new QLabel(QStringLiteral("3"), Frame2);
+    lbl_Interval = new QLabel(QString::number(settings::kMessageTimer.fallback), Frame2);
     lbl_Interval->setGeometry(200, 0, 33, 17);
     lbl_Interval->setFrameStyle(QFrame::Box | QFrame::Plain);
     lbl_Interval->setLineWidth(1);
@@ -156,20 +175,18 @@ void Form2::buildModeGroup()
 
     VScroll1 = new screens::ArrowScrollBar(Frame2);
     VScroll1->setGeometry(232, 0, 17, 17);
-    VScroll1->setRange(1, 10); // 1 at the top, 10 at the bottom
+    // The lowest at the top, the highest at the bottom.
+    VScroll1->setRange(settings::kMessageTimer.lowest, settings::kMessageTimer.highest);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
-    VScroll1->setValue(3);
+    VScroll1->setValue(settings::kMessageTimer.fallback);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form2::VScroll1_Change);
 }
 
 void Form2::buildSoundGroup()
 {
     Label3 = makeCaption(QStringLiteral("サウンド"), this, {8, 104});
-    Frame1 = new QFrame(this);
-    Frame1->setGeometry(32, 128, 241, 17);
-    Frame1->setFrameStyle(QFrame::NoFrame);
-    screens::setColours(Frame1, kOptionBack, kWhite);
+    Frame1 = makeGroupFrame(this, QRect(32, 128, 241, 17));
     Option3[0] = makeOption(QStringLiteral("ON"), Frame1, QRect(0, 0, 57, 17));
     Option3[1] = makeOption(QStringLiteral("OFF"), Frame1, QRect(128, 0, 57, 17));
     Option3[0]->setChecked(true);
@@ -210,15 +227,19 @@ void Form2::selectOption(const std::array<QRadioButton*, N>& group, int index, v
 void Form2::Load()
 {
     const GameState& state = Module1::state;
-    selectOption(Option1, buttonIndex("Message_speed", state.Message_speed, 4, 1), &Form2::Option1_Click);
+    selectOption(Option1, buttonIndex(settings::kMessageSpeed, state.Message_speed), &Form2::Option1_Click);
     // The advance buttons have no Click.
-    selectOption(Option2, buttonIndex("Message_type", state.Message_type, 2, 0), nullptr);
+    selectOption(Option2, buttonIndex(settings::kMessageType, state.Message_type), nullptr);
 
-    // The scroll bar holds 1 to 10 only; what it shows is what OK stores.
-    const int16_t timer = std::clamp<int16_t>(state.Message_timer, 1, 10);
+    // The scroll bar holds the timer's range only; what it shows is what OK
+    // stores.
+    const settings::NumberKey& row = settings::kMessageTimer;
+    const int16_t timer = std::clamp<int16_t>(state.Message_timer, row.lowest, row.highest);
     if (timer != state.Message_timer)
-        std::fprintf(stderr, "arnelia: warning: settings dialog: Message_timer %d lies outside 1 to 10; showing %d\n",
-                     state.Message_timer, timer);
+        Module1::warnSetting(QStringLiteral("settings dialog: %1 %2 lies outside %3 to %4; showing %5")
+                                 .arg(QString::fromLatin1(row.key), QString::number(state.Message_timer),
+                                      QString::number(row.lowest), QString::number(row.highest),
+                                      QString::number(timer)));
     lbl_Interval->setText(QString::number(timer));
     VScroll1->setValue(timer);
 
@@ -229,7 +250,7 @@ void Form2::Option1_Click(int index)
 {
     if (Preview_busy == 1)
         return;
-    if (index == 3) {
+    if (index == settings::kFastestSpeed) {
         Label4->setText(fastestHelp());
         return;
     }
@@ -239,7 +260,7 @@ void Form2::Option1_Click(int index)
     QPointer<Form2> alive(this);
     for (qsizetype n = 1; n <= sample.size(); ++n) {
         Label4->setText(sample.left(n));
-        platform::Sleep((index + 1) * 50);
+        platform::Sleep(settings::typingDelayMs(index));
         platform::pumpEvents();
         // OK may have closed the dialog inside the pump, or its owner may
         // have destroyed it: a closed dialog is not written to again.
@@ -300,5 +321,5 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
 void Form2::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

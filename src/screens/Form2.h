@@ -23,20 +23,20 @@ public:
     explicit Form2(QWidget* parent = nullptr);
     ~Form2() override;
 
-    QLabel* Label1 = nullptr;
-    std::array<QRadioButton*, 4> Option1{}; // index 3 "最速" stands leftmost
-    QLabel* Label2 = nullptr;
-    QFrame* Frame2 = nullptr;
-    std::array<QRadioButton*, 2> Option2{};
-    QLabel* lbl_Interval = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QFrame* Frame1 = nullptr;
-    std::array<QRadioButton*, 2> Option3{};
-    QLabel* Label4 = nullptr;   // help and preview text
-    QPushButton* Command1 = nullptr; // "OK"
+    QLabel* Label1 = nullptr;                  // caption "表示スピード"
+    std::array<QRadioButton*, 4> Option1{};    // display speed 0-3; index 3 "最速" stands leftmost
+    QLabel* Label2 = nullptr;                  // caption "表示モード"
+    QFrame* Frame2 = nullptr;                  // groups the advance buttons, the interval and its arrows
+    std::array<QRadioButton*, 2> Option2{};    // "マニュアル" and "オート" advance
+    QLabel* lbl_Interval = nullptr;            // the automatic interval in seconds
+    QScrollBar* VScroll1 = nullptr;            // the arrows that change the interval
+    QLabel* Label3 = nullptr;                  // caption "サウンド"
+    QFrame* Frame1 = nullptr;                  // groups the sound buttons
+    std::array<QRadioButton*, 2> Option3{};    // sound "ON" and "OFF"
+    QLabel* Label4 = nullptr;                  // help and preview text
+    QPushButton* Command1 = nullptr;           // "OK", the only way out
 
-    int16_t Preview_busy = 0;
+    int16_t Preview_busy = 0; // 1 while the speed preview types
 
     // The texts the dialog shows in Label4.
     static QString sampleText();      // typed by the speed preview

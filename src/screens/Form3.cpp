@@ -2,9 +2,11 @@
 
 #include "platform/Fonts.h"
 #include "platform/Toolkit.h"
+#include "platform/WindowScale.h"
 #include "screens/ScreenSupport.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
+#include "state/SettingsTable.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -46,7 +48,20 @@ Form3::Form3(QWidget* parent)
 
 void Form3::setTopLeftTwips(int topTwips, int leftTwips)
 {
-    move(platform::twips(leftTwips), platform::twips(topTwips));
+    const QPoint designed(platform::twips(leftTwips), platform::twips(topTwips));
+    QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const double factor = opener ? platform::windowScale(opener) : 1.0;
+    const QPoint origin = opener ? platform::windowOrigin(opener) : QPoint();
+    if (!opener || (factor == 1.0 && origin.isNull())) {
+        move(designed);
+        return;
+    }
+    // The place is designed against the opener's frame at its designed
+    // size: over a scaled opener, its distance from the opener's client area
+    // scales with it, so the box keeps its place over the scene.
+    const QPoint client = opener->geometry().topLeft();
+    const QPoint fromClient = designed - opener->frameGeometry().topLeft() - (client - opener->frameGeometry().topLeft());
+    move(client + origin + (QPointF(fromClient) * factor).toPoint());
 }
 
 // Every white space counts as blank, not only the plain space: a player who
@@ -64,18 +79,13 @@ void Form3::Command2_Click()
     if (QInputMethod* inputMethod = QGuiApplication::inputMethod())
         inputMethod->commit();
 
-    const bool firstHero = Text1Tag == QLatin1String("1");
+    const settings::TextKey& row = Text1Tag == QLatin1String("1") ? settings::kCharaNm : settings::kCharaNm2;
     QString name = Text1->text();
     if (isBlankName(name))
-        name = QString::fromUtf16(firstHero ? Module1::kDefaultHero : Module1::kDefaultHeroine);
+        name = QString::fromUtf16(row.fallback);
 
-    if (firstHero) {
-        Module1::state.Chara_nm = name;
-        SettingsStore::WriteValue(QStringLiteral("Chara_nm"), name);
-    } else {
-        Module1::state.Chara_nm2 = name;
-        SettingsStore::WriteValue(QStringLiteral("Chara_nm2"), name);
-    }
+    Module1::state.*row.member = name;
+    SettingsStore::WriteValue(QString::fromLatin1(row.key), name);
     accept();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/Form4.h"
 
+#include "platform/WindowScale.h"
+
 #include "platform/Fonts.h"
 #include "scenario/Form1.h"
 #include "screens/Artwork.h"
@@ -33,7 +35,7 @@ Form4::Form4(QWidget* parent)
         auto* button = new screens::PictureButton(captions[i], this);
         button->setGeometry(8, tops[i], 285, 25);
         button->setFont(platform::designFont(platform::kPGothic, 12, true));
-        button->setBackColour(kButtonBack);
+        button->setBackColor(kButtonBack);
         button->setCaptionColour(Qt::black);
         button->setVisible(i == 5);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -80,5 +82,5 @@ void Form4::reject() {}
 void Form4::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

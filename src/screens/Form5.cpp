@@ -1,5 +1,7 @@
 #include "screens/Form5.h"
 
+#include "platform/WindowScale.h"
+
 #include "platform/Fonts.h"
 #include "screens/Artwork.h"
 #include "screens/ScreenSupport.h"
@@ -87,5 +89,5 @@ void Form5::paintEvent(QPaintEvent*)
     // The page is 400 x 500; the last column and row of the window show its
     // edge colour.
     painter.fillRect(rect(), QColor(224, 200, 204));
-    painter.drawPixmap(0, 0, m_background);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

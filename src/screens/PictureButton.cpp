@@ -1,5 +1,7 @@
 #include "screens/PictureButton.h"
 
+#include "platform/WindowScale.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -18,7 +20,7 @@ void PictureButton::setFacePicture(const QPixmap& picture)
     update();
 }
 
-void PictureButton::setBackColour(const QColor& colour)
+void PictureButton::setBackColor(const QColor& colour)
 {
     m_back = colour;
     update();
@@ -37,8 +39,13 @@ void PictureButton::paintEvent(QPaintEvent*)
     const bool sunk = isDown();
     painter.fillRect(area, m_back);
     if (!m_face.isNull()) {
-        const QPoint at((width() - m_face.width()) / 2, (height() - m_face.height()) / 2);
-        painter.drawPixmap(at + (sunk ? QPoint(1, 1) : QPoint()), m_face);
+        // The face at the window's scale, centred as designed.
+        const double factor = platform::windowScale(this);
+        const QSize face = factor == 1.0 ? m_face.size()
+                                         : platform::fromDesigned(factor, QRect(QPoint(), m_face.size())).size();
+        const QPoint at((width() - face.width()) / 2, (height() - face.height()) / 2);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !platform::isWholeFactor(factor));
+        painter.drawPixmap(QRect(at + (sunk ? QPoint(1, 1) : QPoint()), face), m_face);
     }
 
     // A two-step bevel, lit from the top left, reversed while pressed.

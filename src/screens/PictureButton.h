@@ -16,7 +16,7 @@ public:
 
     // The face behind the caption; an empty pixmap leaves the back colour.
     void setFacePicture(const QPixmap& picture);
-    void setBackColour(const QColor& colour);
+    void setBackColor(const QColor& colour);
     void setCaptionColour(const QColor& colour);
 
 protected:

@@ -1,6 +1,7 @@
 #include "screens/ScreenSupport.h"
 
 #include "platform/AppIcon.h"
+#include "platform/WindowScale.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -24,7 +25,7 @@ Qt::WindowFlags windowFlags(WindowKind kind)
 
 void setUpWindow(QWidget* window, int width, int height)
 {
-    window->setFixedSize(width, height);
+    platform::setDesignedSize(window, QSize(width, height));
     window->setWindowIcon(platform::appIcon());
 }
 

@@ -20,7 +20,8 @@ enum class WindowKind {
 
 Qt::WindowFlags windowFlags(WindowKind kind);
 
-// Gives the window its fixed client size in pixels and the program's icon.
+// Gives the window its fixed client size in designed pixels (scaled like the
+// window that opens it) and the program's icon.
 void setUpWindow(QWidget* window, int width, int height);
 
 // Moves the window to the centre of the screen it is on (the primary screen

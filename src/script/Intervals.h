@@ -3,6 +3,8 @@
 // turned into milliseconds as a 16-bit product; these helpers say what
 // stands in where that product does not fit or would never tick.
 
+#include "state/SettingsTable.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -12,7 +14,7 @@ namespace script {
 // of seconds whose product with 1000 fits 16 bits.
 inline constexpr int16_t kLongestSeconds = 32;
 // What stands in for an automatic interval of no use (the settings default).
-inline constexpr int16_t kDefaultAutoSeconds = 3;
+inline constexpr int16_t kDefaultAutoSeconds = settings::kMessageTimer.fallback;
 
 struct Interval {
     int ms = 0;          // 0: no pause at all

@@ -6,10 +6,12 @@
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/PictureSurface.h"
+#include "platform/WindowScale.h"
 #include "platform/raster/Cp932.h"
 #include "script/MessageText.h"
 #include "stage/BalloonPicture.h"
 #include "state/GameState.h"
+#include "state/SettingsTable.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -30,14 +32,13 @@ constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
 constexpr gdi::COLORREF kTextColor = gdi::RGB(64, 64, 64);
 constexpr gdi::COLORREF kNextMarkColor = 0x00DA5E21; // red 33, green 94, blue 218
 constexpr int kBalloonTop = 364;
-constexpr int16_t kFastest = 3;
 
 QColor qColor(gdi::COLORREF c)
 {
     return QColor(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
 }
 
-void setColors(QWidget* widget, const QColor& background, const QColor& text)
+void setColours(QWidget* widget, const QColor& background, const QColor& text)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
@@ -52,7 +53,7 @@ QLabel* makeFrame(QWidget* form)
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(1);
     frame->setAutoFillBackground(true);
-    setColors(frame, Qt::white, Qt::black);
+    setColours(frame, Qt::white, Qt::black);
     frame->lower();
     return frame;
 }
@@ -62,7 +63,7 @@ QLabel* makeSpeakerName(QWidget* form)
     auto* name = new QLabel(form);
     name->setGeometry(8, 408, 169, 25);
     name->setAutoFillBackground(true);
-    setColors(name, Qt::white, Qt::black);
+    setColours(name, Qt::white, Qt::black);
     name->setFont(platform::designFont(platform::kPGothic, 14.25, true));
     name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Names come from the player and the scripts: "<b>" is a name, not markup.
@@ -86,7 +87,7 @@ platform::ClickLabel* makeNextMark(QWidget* form)
     next->setTextFormat(Qt::PlainText);
     next->setAutoFillBackground(false);
     next->setAttribute(Qt::WA_TranslucentBackground);
-    setColors(next, Qt::transparent, qColor(kNextMarkColor));
+    setColours(next, Qt::transparent, qColor(kNextMarkColor));
     next->move(580, 500);
     next->adjustSize();
     next->hide();
@@ -138,7 +139,8 @@ bool MessageWindow::ShowMessage(const QString& message, const Pump& pump, const 
     const GameState& state = Module1::state;
     const MessageText text = splitMessage(message, state.Chara_nm, state.Chara_nm2, where);
 
-    huki->move(balloonLeft(text.position) + m_sceneInset, huki->y());
+    // In designed pixels: a scaled window shows the balloon where it belongs.
+    platform::moveDesigned(huki, QPoint(balloonLeft(text.position) + m_sceneInset, kBalloonTop + m_sceneInset));
     huki->show();
     msg0->setText(text.name);
     // Once a pump reports the window closed, its controls may be gone.
@@ -161,8 +163,8 @@ bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump)
         // Read for every character: the settings dialog, opened by a click
         // during a pump, may change it in the middle of a message.
         const int16_t speed = Module1::state.Message_speed;
-        if (speed < kFastest) {
-            platform::Sleep((speed + 1) * 50);
+        if (speed < settings::kFastestSpeed) {
+            platform::Sleep(settings::typingDelayMs(speed));
             if (!pump())
                 return false;
         }
@@ -170,22 +172,20 @@ bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump)
     }
     // Speeds above the fastest cannot be chosen; were one stored, it is
     // typed as the fastest rather than with no pump at all.
-    if (Module1::state.Message_speed >= kFastest)
+    if (Module1::state.Message_speed >= settings::kFastestSpeed)
         return pump();
     return true;
 }
 
 void MessageWindow::drawCharacter(const QString& character, int x, int top)
 {
-    gdi::RECT rect{x, top, kTextRight, kTextBottom};
+    const gdi::RECT rect{x, top, kTextRight, kTextBottom};
     // Script texts always have a CP932 form; a name typed with an input
     // method may not (emoji, rare kanji), and would turn into '?' there.
-    if (platform::hasCp932Form(character)) {
-        const QByteArray narrow = platform::encodeCp932(character);
-        gdi::DrawTextA(msg1->hDC(), narrow.constData(), -1, &rect, gdi::DT_LEFT | gdi::DT_TOP);
-    } else {
-        gdi::DrawTextW(msg1->hDC(), character, &rect, gdi::DT_LEFT | gdi::DT_TOP);
-    }
+    if (platform::hasCp932Form(character))
+        msg1->drawText(platform::encodeCp932(character), rect);
+    else
+        msg1->drawText(character, rect);
 }
 
 void MessageWindow::clearText()

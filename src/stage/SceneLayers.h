@@ -35,12 +35,14 @@ public:
     explicit SceneLayers(QWidget* form);
     ~SceneLayers();
 
-    platform::PictureSurface* main = nullptr; // owned by the form
-    platform::PictureSurface* back = nullptr;
-    platform::PictureSurface* view = nullptr;
-    platform::PictureSurface* work = nullptr;
-    std::array<platform::PictureSurface*, 23> chara{};
+    platform::PictureSurface* main = nullptr; // the visible scene, owned by the form
+    platform::PictureSurface* back = nullptr; // off screen: the background
+    platform::PictureSurface* view = nullptr; // off screen: the last event picture
+    platform::PictureSurface* work = nullptr; // off screen: where a scene is composed
+    std::array<platform::PictureSurface*, 23> chara{}; // off screen: the figures' pictures
 
+    // 1 when the last event picture was drawn over the background with its
+    // transparent colour (a negative number), 0 when it covers the scene.
     int16_t Overlay_mode = 0;
 
     // Each takes the whole script line ("3,12", "6,-45", "B,3,45,120").

@@ -25,6 +25,9 @@ namespace Module1 {
 // Module state: lives from program start to end, never reset as a whole.
 inline GameState state;
 
+// The progress of a story played to its end, and the epilogue's chapter.
+inline constexpr int16_t kEpilogue = 5;
+
 inline constexpr char16_t kDefaultHero[] = u"ロウェン";
 inline constexpr char16_t kDefaultHeroine[] = u"リッカ";
 

@@ -1,86 +1,86 @@
+#include "diagnostics/Diagnostic.h"
 #include "state/GameState.h"
 #include "state/Int16.h"
 #include "state/SettingsStore.h"
-
-#include <cstdio>
+#include "state/SettingsTable.h"
 
 namespace Module1 {
 namespace {
 
-// Reads a number key. A text that is not a 16-bit number, or lies outside
-// what the program itself writes, gives the key's default: a hand-edited
-// file must not leave the game with, say, a speed it has no setting for.
-int16_t readNumber(const char* key, int16_t fallback, int16_t lowest, int16_t highest)
+QString keyOf(const char* key) { return QString::fromLatin1(key); }
+
+// A text that is not a 16-bit number, or lies outside what the program itself
+// writes, gives the key's default: a hand-edited file must not leave the game
+// with, say, a speed it has no setting for.
+int16_t fallBack(const settings::NumberKey& row, const QString& text)
 {
-    const QString text = SettingsStore::ReadValue(QString::fromLatin1(key), fallback);
-    const std::optional<int16_t> value = parseInt16(text);
-    if (!value || *value < lowest || *value > highest) {
-        std::fprintf(stderr, "arnelia: warning: stored %s \"%s\" is not a number from %d to %d; using %d\n",
-                     key, qPrintable(text), lowest, highest, fallback);
-        return fallback;
-    }
-    return *value;
+    warnSetting(QStringLiteral("stored %1 \"%2\" is not a number from %3 to %4; using %5")
+                    .arg(keyOf(row.key), text, QString::number(row.lowest), QString::number(row.highest),
+                         QString::number(row.fallback)));
+    return row.fallback;
+}
+
+int16_t nearestBound(const settings::NumberKey& row, int16_t value)
+{
+    const int16_t bound = value < row.lowest ? row.lowest : row.highest;
+    warnSetting(QStringLiteral("stored %1 %2 lies outside %3 to %4; using %5")
+                    .arg(keyOf(row.key), QString::number(value), QString::number(row.lowest),
+                         QString::number(row.highest), QString::number(bound)));
+    return bound;
 }
 
 } // namespace
 
+void warnSetting(const QString& what) { diag::report(diag::Diagnostic{diag::Kind::SettingValue, what}); }
+
+int16_t readNumber(const settings::NumberKey& row)
+{
+    const QString text = SettingsStore::ReadValue(keyOf(row.key), row.fallback);
+    const std::optional<int16_t> value = parseInt16(text);
+    if (value && row.holds(*value))
+        return *value;
+    if (row.outside == settings::Outside::Fallback)
+        return fallBack(row, text);
+    if (value)
+        return nearestBound(row, *value);
+    warnSetting(QStringLiteral("stored %1 \"%2\" is not a number; using %3")
+                    .arg(keyOf(row.key), text, QString::number(row.fallback)));
+    return row.fallback;
+}
+
+void writeNumber(const settings::NumberKey& row, int16_t value)
+{
+    SettingsStore::WriteValue(keyOf(row.key), QString::number(value));
+}
+
 void ResetNewGame()
 {
     state.Replay_mode = 0;
-    state.Chapter_no = 0;
-    state.Chara_nm = QString::fromUtf16(kDefaultHero);
-    state.Chara_nm2 = QString::fromUtf16(kDefaultHeroine);
-    state.Message_speed = 1;
-    state.Message_type = 0;
-    state.Message_timer = 3;
-    state.Sound_use = 1;
+    state.*settings::kChapterNo.member = settings::kChapterNo.fallback;
+    for (const settings::TextKey& row : settings::kNames)
+        state.*row.member = QString::fromUtf16(row.fallback);
+    for (const settings::NumberKey& row : settings::kOptions)
+        state.*row.member = row.fallback;
 }
 
 void LoadSettings()
 {
-    state.Chara_nm = SettingsStore::ReadValue(QStringLiteral("Chara_nm"), QString::fromUtf16(kDefaultHero));
-    state.Chara_nm2 = SettingsStore::ReadValue(QStringLiteral("Chara_nm2"), QString::fromUtf16(kDefaultHeroine));
-    state.Message_speed = readNumber("Message_speed", 1, 0, 3);
-    state.Message_type = readNumber("Message_type", 0, 0, 1);
-    state.Message_timer = readNumber("Message_timer", 3, 1, 10);
-    // Any number is kept for the sound: only exactly 1 plays, and the settings
-    // dialog shows ON for every value but 0.
-    state.Sound_use = readNumber("Sound_use", 1, INT16_MIN, INT16_MAX);
+    for (const settings::TextKey& row : settings::kNames)
+        state.*row.member = SettingsStore::ReadValue(keyOf(row.key), QString::fromUtf16(row.fallback));
+    for (const settings::NumberKey& row : settings::kOptions)
+        state.*row.member = readNumber(row);
 }
 
 void StoreSettings()
 {
-    SettingsStore::WriteValue(QStringLiteral("Chara_nm"), state.Chara_nm);
-    SettingsStore::WriteValue(QStringLiteral("Chara_nm2"), state.Chara_nm2);
-    SettingsStore::WriteValue(QStringLiteral("Message_speed"), QString::number(state.Message_speed));
-    SettingsStore::WriteValue(QStringLiteral("Message_type"), QString::number(state.Message_type));
-    SettingsStore::WriteValue(QStringLiteral("Message_timer"), QString::number(state.Message_timer));
-    SettingsStore::WriteValue(QStringLiteral("Sound_use"), QString::number(state.Sound_use));
+    for (const settings::TextKey& row : settings::kNames)
+        SettingsStore::WriteValue(keyOf(row.key), state.*row.member);
+    for (const settings::NumberKey& row : settings::kOptions)
+        writeNumber(row, state.*row.member);
 }
 
-int16_t ReadProgress()
-{
-    const QString text = SettingsStore::ReadValue(QStringLiteral("Chapter_no"), 0);
-    const std::optional<int16_t> value = parseInt16(text);
-    if (!value) {
-        std::fprintf(stderr, "arnelia: warning: stored Chapter_no \"%s\" is not a number; using 0\n",
-                     qPrintable(text));
-        return 0;
-    }
-    // A progress beyond the epilogue can only come from an edited file; it
-    // means the story was finished, so it reads as 5 rather than as nothing.
-    if (*value < 0 || *value > 5) {
-        const int16_t clamped = *value < 0 ? 0 : 5;
-        std::fprintf(stderr, "arnelia: warning: stored Chapter_no %d lies outside 0 to 5; using %d\n",
-                     *value, clamped);
-        return clamped;
-    }
-    return *value;
-}
+int16_t ReadProgress() { return readNumber(settings::kChapterNo); }
 
-void WriteProgress(int16_t chapter)
-{
-    SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QString::number(chapter));
-}
+void WriteProgress(int16_t chapter) { writeNumber(settings::kChapterNo, chapter); }
 
 } // namespace Module1

@@ -1,12 +1,13 @@
 #include "state/SettingsStore.h"
 
+#include "diagnostics/Diagnostic.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 
-#include <cstdio>
 #include <memory>
 
 namespace SettingsStore {
@@ -54,9 +55,10 @@ QSettings& settings()
             holder = std::make_unique<QSettings>(overridePath(), QSettings::IniFormat);
         }
         if (holder->status() == QSettings::FormatError) {
-            std::fprintf(stderr, "arnelia: warning: the settings file %s cannot be read; "
-                                 "its values are left alone and defaults are used where needed\n",
-                         qPrintable(holder->fileName()));
+            diag::report({diag::Kind::SettingsFile,
+                          QStringLiteral("the settings file %1 cannot be read; "
+                                         "its values are left alone and defaults are used where needed")
+                              .arg(holder->fileName())});
         }
     }
     return *holder;
@@ -64,9 +66,9 @@ QSettings& settings()
 
 void warnSaveFailed(const QSettings& s)
 {
-    std::fprintf(stderr, "arnelia: warning: the settings could not be saved to %s "
-                         "(folder not writable or disk full); the earlier file is kept\n",
-                 qPrintable(s.fileName()));
+    diag::report({diag::Kind::SettingsFile, QStringLiteral("the settings could not be saved to %1 "
+                                                           "(folder not writable or disk full); the earlier file is kept")
+                                                .arg(s.fileName())});
 }
 
 } // namespace

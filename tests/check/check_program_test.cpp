@@ -113,8 +113,8 @@ TEST_F(CheckProgram, BadUsageExitsTwo)
     const BadUsage cases[] = {
         {"nothing", {}, "arnelia-check: no data folder given"},
         {"two folders", {story.path(), story.path()}, "arnelia-check: one data folder at a time, not 2"},
-        {"unknown option", {QStringLiteral("--fix"), story.path()}, "arnelia-check: unknown option --fix"},
-        {"unknown short option", {story.path(), QStringLiteral("-q")}, "arnelia-check: unknown option -q"},
+        {"unknown option", {QStringLiteral("--fix"), story.path()}, "arnelia-check: unknown option '--fix'"},
+        {"unknown short option", {story.path(), QStringLiteral("-q")}, "arnelia-check: unknown option '-q'"},
         {"a value given to a switch", {QStringLiteral("--help=all")},
          "arnelia-check: Unexpected value after '--help'."},
         {"not a folder", {story.path() + QStringLiteral("/dat/f00")},

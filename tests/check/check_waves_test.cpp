@@ -1,9 +1,10 @@
-// canDecodeWave, which the checker asks about every sound, against the
+// decode::checkSound, which the checker asks about every sound, against the
 // player itself: a file is reported as not decoding exactly when the game
 // would play its default sound instead.
 
 #include "check_fixture.h"
 
+#include "decode/SoundDecode.h"
 #include "platform/Sound.h"
 #include "platform/raster/Cp932.h"
 
@@ -17,7 +18,7 @@ struct WaveCase {
     const char* name;
     QByteArray bytes;
     bool decodes;
-    const char* why; // what canDecodeWave says; nullptr: SDL's own words
+    const char* why; // what checkSound says; nullptr: the decoder's own words
 };
 
 class WaveAgreement : public ::testing::Test {
@@ -36,6 +37,14 @@ protected:
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return path;
+    }
+
+    // Empty when the checker says the file plays, else its reason.
+    static QString whyNot(const QString& path)
+    {
+        const auto verdict = decode::checkSound(path);
+        EXPECT_EQ(verdict.value.plays, verdict.problems.empty());
+        return verdict.value.plays ? QString() : verdict.problems.front().what;
     }
 
     QTemporaryDir m_dir;
@@ -57,8 +66,8 @@ TEST_F(WaveAgreement, CheckerAndPlayerAgree)
     };
     for (const WaveCase& c : cases) {
         const QString path = write(c.name, c.bytes);
-        QString why = QStringLiteral("unset");
-        EXPECT_EQ(platform::canDecodeWave(path, &why), c.decodes) << c.name;
+        const QString why = whyNot(path);
+        EXPECT_EQ(why.isEmpty(), c.decodes) << c.name;
         if (c.why)
             EXPECT_EQ(why, QString::fromLatin1(c.why)) << c.name;
         else
@@ -69,13 +78,10 @@ TEST_F(WaveAgreement, CheckerAndPlayerAgree)
 
 TEST_F(WaveAgreement, MissingFilesAndFoldersDoNotDecode)
 {
-    QString why;
-    EXPECT_FALSE(platform::canDecodeWave(m_dir.filePath(QStringLiteral("none.wav")), &why));
-    EXPECT_EQ(why, QStringLiteral("the file does not exist"));
+    EXPECT_EQ(whyNot(m_dir.filePath(QStringLiteral("none.wav"))), QStringLiteral("the file does not exist"));
     QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav"));
-    EXPECT_FALSE(platform::canDecodeWave(m_dir.filePath(QStringLiteral("folder.wav")), &why));
-    EXPECT_EQ(why, QStringLiteral("it is a folder, not a file"));
-    EXPECT_FALSE(platform::canDecodeWave(QString(), nullptr));
+    EXPECT_EQ(whyNot(m_dir.filePath(QStringLiteral("folder.wav"))), QStringLiteral("it is a folder, not a file"));
+    EXPECT_EQ(whyNot(QString()), QStringLiteral("the file does not exist"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@ the picture they were given.
 import io
 import json
 import os
+import random
 import shutil
 import struct
 import subprocess
@@ -46,11 +47,16 @@ def true_colour(w=W, h=H):
             for y in range(h)]
 
 
-def add(name, data, outcome="shown", pixels=None, kind="bitmap", problem=None, words=None, tolerance=0):
-    """outcome: shown (no warning), warned (shown with one warning) or refused."""
+def add(name, data, outcome="shown", pixels=None, kind="bitmap", problem=None, words=None, tolerance=0, rows=None):
+    """outcome: shown (no warning), warned (shown with one warning) or refused;
+    rows: only so many top rows of the reference must match (a cut-short file
+    whose remainder no reference decoder agrees on)."""
     with open(os.path.join(OUT, name), "wb") as f:
         f.write(data)
     row = {"file": name, "outcome": outcome, "picture": kind, "tolerance": tolerance}
+    row["family"] = family_of(name)
+    if rows is not None:
+        row["rows"] = rows
     if problem:
         row["problem"] = problem
     if words:
@@ -62,6 +68,21 @@ def add(name, data, outcome="shown", pixels=None, kind="bitmap", problem=None, w
                 for p in line:
                     f.write(bytes(p))
     ROWS.append(row)
+
+
+# The family each file is counted in when decoders are compared, by name.
+FAMILIES = [("bitfields_", "BMP bit-fields"), ("header", "BMP V2-V5 headers"), ("rle", "BMP RLE"),
+            ("magick_rle", "BMP RLE"), ("os2", "BMP OS/2"), ("netpbm_os2", "BMP OS/2"), ("bmp2", "not shown"),
+            ("bmp_with", "not shown"), ("bmp", "BMP plain"), ("netpbm_windows", "BMP plain"),
+            ("magick_bmp", "BMP V2-V5 headers"),
+            ("magick_png", "PNG"), ("ico", "ICO"), ("png", "PNG"), ("gif", "GIF"), ("jpeg", "JPEG")]
+
+
+def family_of(name):
+    for prefix, family in FAMILIES:
+        if name.startswith(prefix):
+            return family
+    return "not shown"
 
 
 # --- BMP written byte by byte ---------------------------------------------
@@ -145,11 +166,15 @@ def direct_bmp(bits, masks=None, size=40, compression=None, pixels=None):
 def rle(indices, four, delta=None, end_early_at=None, cut=None):
     """RLE8/RLE4 of `indices`: runs where pixels repeat, literal stretches
     otherwise; `delta` (x, y, dx, dy) jumps over pixels, which then read as
-    index 0; `end_early_at` ends the picture before that (bottom-up) row."""
+    index 0; `end_early_at` ends the picture before that (bottom-up) row;
+    `cut` keeps only that many bytes, and then only the pixels of the runs and
+    literal stretches wholly kept are set: the rest read as index 0."""
     h = len(indices)
     w = len(indices[0])
     expected = [row[:] for row in indices]
     out = b""
+    # (bytes the command needs, top-down row, first x, count), one a command that sets pixels
+    written = []
     rows = list(reversed(indices))
     skip_to = None
     for r, row in enumerate(rows):
@@ -186,6 +211,7 @@ def rle(indices, four, delta=None, end_early_at=None, cut=None):
             while x + run < limit and row[x + run] == row[x] and run < 255:
                 run += 1
             if run >= 2 or limit - x < 3:
+                written.append((len(out) + 2, h - 1 - r, x, run))
                 if four:
                     out += bytes((run, (row[x] << 4) | row[x]))
                 else:
@@ -198,6 +224,7 @@ def rle(indices, four, delta=None, end_early_at=None, cut=None):
                 packed = bytes(((lit[i] << 4) | (lit[i + 1] if i + 1 < n else 0)) for i in range(0, n, 2))
             else:
                 packed = bytes(lit)
+            written.append((len(out) + 2 + len(packed), h - 1 - r, x, n))
             packed += b"\0" * (len(packed) % 2)
             out += bytes((0, n)) + packed
             x += n
@@ -206,15 +233,20 @@ def rle(indices, four, delta=None, end_early_at=None, cut=None):
     out += b"\0\1"
     if cut is not None:
         out = out[:cut]
+        kept = [[0] * w for _ in range(h)]
+        for needed, y, x0, count in written:
+            if needed <= cut:
+                kept[y][x0:x0 + count] = indices[y][x0:x0 + count]
+        expected = kept
     return out, expected
 
 
-def rle_bmp(four, **kw):
+def rle_bmp(four, palette=PALETTE, **kw):
     bits = 4 if four else 8
     indices = pattern(16)
     data, expected = rle(indices, four, **kw)
     header = info_header(W, H, bits, 2 if four else 1, colours=16)
-    return bmp_file(header, palette_bytes(PALETTE), data), rgba_of(expected, PALETTE)
+    return bmp_file(header, palette_bytes(palette), data), rgba_of(expected, palette)
 
 
 def os2_bmp(bits, palette_entries=None, cut=None):
@@ -294,10 +326,14 @@ def make_bmps():
         add(tag + "_delta_up", data, pixels=px)
         data, px = rle_bmp(four, end_early_at=2)
         add(tag + "_ends_early", data, pixels=px)
+        # Skipped pixels take palette index 0 whatever colour it holds.
+        data, px = rle_bmp(four, palette=[(40, 90, 200)] + PALETTE[1:], delta=(3, 1, 2, 2))
+        add(tag + "_delta_index0_blue", data, pixels=px)
         full, _ = rle(pattern(16), four)
-        data, px = rle_bmp(four, cut=len(full) // 2)
-        add(tag + "_cut_short", data, outcome="warned", problem="PictureCutShort", words="%s data ends before the "
-            "last row" % tag.upper())
+        for cut, name in ((len(full) // 2, "_cut_short"), (len(full) - 5, "_cut_in_last_row")):
+            data, px = rle_bmp(four, cut=cut)
+            add(tag + name, data, outcome="warned", pixels=px, problem="PictureCutShort",
+                words="%s data ends before the last row" % tag.upper())
 
     # OS/2: the oldest header, a short palette, cut short.
     data, px = os2_bmp(24)
@@ -390,6 +426,10 @@ def make_icons():
     mid, px = ico_entry(32, 32, 32, alpha="real")
     big, _ = ico_entry(48, 48, 32, alpha="real", colour=(10, 10, 200))
     add("ico_three_sizes", ico_file([(16, 16, small), (48, 48, big), (32, 32, mid)]), kind="icon", pixels=px)
+    # Without a 32 x 32 entry, of two as near the larger: drawn smaller it
+    # loses less than one drawn larger.
+    big, px = ico_entry(48, 48, 32, alpha="real", colour=(10, 10, 200))
+    add("ico_16_and_48", ico_file([(16, 16, small), (48, 48, big)]), kind="icon", pixels=px)
     # A PNG entry, as large icons are stored since Vista.
     image = Image.new("RGBA", (20, 20), (0, 0, 0, 0))
     for y in range(20):
@@ -398,8 +438,13 @@ def make_icons():
                 image.putpixel((x, y), (x * 12, 90, y * 12, 255))
     buf = io.BytesIO()
     image.save(buf, "PNG")
-    add("ico_png_entry", ico_file([(20, 20, buf.getvalue())]), kind="icon",
-        pixels=[[image.getpixel((x, y)) for x in range(20)] for y in range(20)])
+    png_pixels = [[image.getpixel((x, y)) for x in range(20)] for y in range(20)]
+    add("ico_png_entry", ico_file([(20, 20, buf.getvalue())]), kind="icon", pixels=png_pixels)
+    # The directory wrong the other way: smaller than a bitmap entry, and
+    # 256 (written 0) for a 20 x 20 PNG one. The entry's own header wins.
+    data, px = ico_entry(24, 24, 24)
+    add("ico_directory_smaller", ico_file([(16, 16, data)]), kind="icon", pixels=px)
+    add("ico_png_directory_disagrees", ico_file([(256, 256, buf.getvalue())]), kind="icon", pixels=png_pixels)
     # A 4-bit icon whose shape is in its AND mask.
     indices = [[(x + y) % 16 for x in range(8)] for y in range(8)]
     shape = circle(8, 8)
@@ -449,30 +494,65 @@ def sample_image(w=24, h=16):
     return image
 
 
+def noise_image(w, h):
+    """Pixels that do not compress, so that a cut file's bytes hold its rows in proportion."""
+    rng = random.Random(12)
+    image = Image.new("RGB", (w, h))
+    image.putdata([(rng.randrange(256), rng.randrange(256), rng.randrange(256)) for _ in range(w * h)])
+    return image
+
+
 def make_others():
     data, px = png16_trns()
     add("png16_rgb_trns", data, pixels=px)
+    # Cut short: the rows it holds show, the rest black; damaged inside
+    # (its end chunk still there): refused.
+    tall, px = pillow_file(noise_image(24, 48), "PNG")
+    add("png_cut_short", tall[: len(tall) * 2 // 3], outcome="warned", pixels=px, rows=24,
+        problem="PictureCutShort", words="PNG data ends before the last row")
+    damaged = bytearray(tall)
+    damaged[len(tall) // 2] ^= 0xFF
+    add("png_damaged_inside", bytes(damaged), outcome="refused", problem="PictureUndecodable",
+        words="PNG data cannot be decoded")
     image = sample_image()
     for mode in ("RGB", "L", "P"):
         data, px = pillow_file(image.convert(mode), "PNG")
         add("png_" + mode, data, pixels=px)
+    # A background with see-through parts shows them laid over black.
+    faded = image.convert("RGBA")
+    faded.putalpha(Image.linear_gradient("L").resize(image.size))
+    data, px = pillow_file(faded, "PNG")
+    add("png_RGBA_over_black", data, tolerance=1,
+        pixels=[[tuple(round(c * p[3] / 255) for c in p[:3]) + (255,) for p in line] for line in px])
     data, px = pillow_file(image, "GIF", interlace=False)
     add("gif", data, pixels=px)
     data, px = pillow_file(image, "GIF", interlace=True)
     add("gif_interlaced", data, pixels=px)
     add("gif_cut_short", data[: len(data) * 2 // 3], outcome="warned", problem="PictureCutShort", words="GIF data ends")
+    # Cut short after its top rows: those show as the whole file gives them.
+    plain, px = pillow_file(sample_image(24, 48), "GIF", interlace=False)
+    add("gif_cut_short_plain", plain[: len(plain) * 2 // 3], outcome="warned", pixels=px, rows=8,
+        problem="PictureCutShort", words="GIF data ends")
     big = sample_image(64, 64)
     data, px = pillow_file(big, "JPEG", quality=95)
     add("jpeg", data, pixels=px, tolerance=3)
     data, px = pillow_file(big, "JPEG", quality=90, progressive=True)
     add("jpeg_progressive", data, pixels=px, tolerance=3)
-    data, _ = pillow_file(big, "JPEG", quality=95)
-    add("jpeg_cut_short", data[: len(data) * 2 // 3], outcome="warned", problem="PictureCutShort",
-        words="JPEG data ends")
+    data, px = pillow_file(big, "JPEG", quality=95)
+    add("jpeg_cut_short", data[: len(data) * 2 // 3], outcome="warned", pixels=px, rows=16, tolerance=3,
+        problem="PictureCutShort", words="JPEG data ends")
+    # Cut before its pixels: nothing to show, and libjpeg's words are in the warning.
+    add("jpeg_header_only", data[:300], outcome="refused", problem="PictureUndecodable", words="missing SOS marker")
     # What is no picture the game shows: named, or said to be unknown.
     for fmt, word in (("TGA", "TGA"), ("TIFF", "TIFF"), ("PCX", "PCX"), ("PPM", "netpbm")):
         data, _ = pillow_file(image, fmt)
         add(fmt.lower(), data, outcome="refused", problem="PictureUnknownKind", words=word)
+    # A TGA whose unused colour-map fields are not zero starts like an icon
+    # directory; it is still named as TGA.
+    data, _ = pillow_file(image, "TGA")
+    stray = bytearray(data)
+    stray[5] = 1
+    add("tga_stray_map_fields", bytes(stray), outcome="refused", problem="PictureUnknownKind", words="TGA")
     add("unknown_bytes", bytes(range(7, 200)), outcome="refused", problem="PictureUnknownKind",
         words="not a picture format")
 
@@ -505,6 +585,10 @@ def make_tool_files():
     if magick:
         add("magick_rle8", run(magick, "png:-", "-type", "Palette", "-compress", "RLE", "BMP3:-",
                                          stdin=few_png), pixels=pixels_of(few_png))
+        interlaced = run(magick, "png:-", "-interlace", "PNG", "PNG24:-", stdin=few_png)
+        add("magick_png_interlaced", interlaced, pixels=pixels_of(few_png))
+        add("magick_png_interlaced_cut_short", interlaced[: len(interlaced) * 2 // 3], outcome="warned",
+            problem="PictureCutShort", words="PNG data ends")
         add("magick_bmp4_v5", run(magick, "png:-", "-type", "Palette", "-colors", "12", "BMP:-", stdin=few_png),
             pixels=pixels_of(few_png))
     if shutil.which("icotool"):

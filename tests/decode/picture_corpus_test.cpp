@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -40,6 +41,7 @@ struct Row {
     QString problem; // the diagnostic kind's name
     QString words;   // part of the sentence
     int tolerance = 0;
+    int rows = 0;    // when set, only so many top rows are judged
     QSize size;      // of the reference, when there is one
     QByteArray rgba; // reference pixels, top row first
 };
@@ -94,6 +96,7 @@ protected:
             row.problem = o[u"problem"].toString();
             row.words = o[u"words"].toString();
             row.tolerance = o[u"tolerance"].toInt();
+            row.rows = o[u"rows"].toInt();
             if (o.contains(u"width")) {
                 row.size = QSize(o[u"width"].toInt(), o[u"height"].toInt());
                 QFile pixels(path(row) + QStringLiteral(".rgba"));
@@ -117,7 +120,8 @@ protected:
                 .arg(row.size.width())
                 .arg(row.size.height());
         const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < row.size.height(); ++y) {
+        const int judged = row.rows > 0 ? std::min(row.rows, row.size.height()) : row.size.height();
+        for (int y = 0; y < judged; ++y) {
             for (int x = 0; x < row.size.width(); ++x) {
                 const auto* want = reinterpret_cast<const uint8_t*>(row.rgba.constData()) + (y * row.size.width() + x) * 4;
                 const QRgb got = straight.pixel(x, y);

@@ -17,7 +17,7 @@ void EdgesTest::SetUp()
 {
     GameWindowTest::SetUp();
     // As the title menu sets them when the game starts.
-    DrawEffect::Mask_color = gdi::RGB(255, 0, 128);
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
     DrawEffect::Plain_mask = -1;
 }
 

@@ -13,7 +13,7 @@ using namespace edges_test;
 
 namespace {
 
-constexpr gdi::COLORREF kKey = gdi::RGB(255, 0, 128);
+constexpr gdi::COLORREF kKey = DrawEffect::kKeyColour;
 constexpr gdi::COLORREF kFill = gdi::RGB(1, 2, 3);
 
 QRgb toQ(gdi::COLORREF c)

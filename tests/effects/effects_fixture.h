@@ -17,7 +17,7 @@ namespace effects_test {
 using gdi::COLORREF;
 using gdi::RGB;
 
-constexpr COLORREF kKey = RGB(255, 0, 128);
+constexpr COLORREF kKey = DrawEffect::kKeyColour;
 constexpr COLORREF kNearKey = RGB(255, 0, 127);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);

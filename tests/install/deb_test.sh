@@ -15,7 +15,8 @@ deb="$work/out/arnelia_1.0.1_amd64.deb"
 [ -f "$deb" ] || fail "no $deb: $(ls "$work/out")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for library in libqt6widgets6 libsdl2-mixer-2.0-0 libc6 qt6-qpa-plugins fonts-ipafont-gothic; do
+# SDL2 and libsndfile come from the sound module, which the game loads.
+for library in libqt6widgets6 libsdl2-2.0-0 libsndfile1 libc6 qt6-qpa-plugins fonts-ipafont-gothic; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
@@ -28,8 +29,10 @@ else
 fi
 
 dpkg -x "$deb" "$work/root"
+[ -n "$(find "$work/root/usr/lib" -path '*/arnelia/arnelia-sound.so')" ] || fail "the package lacks the sound module"
 "$work/root/usr/games/arnelia-check" "$work/root/usr/share/arnelia" >"$work/check.log" || fail "$(cat "$work/check.log")"
 grep -qx 'no problems' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
 out="$(at_title "$work" "$work/root/usr/games/arnelia")"
 expect_line "$out" "story: $work/root/usr/share/arnelia"
+grep -qE "^sound module: $work/root/usr/lib/(.*/)?arnelia/arnelia-sound.so\$" <<<"$out" || fail "no sound module: $out"
 echo "package: ok"

@@ -15,6 +15,9 @@ for file in bin/arnelia bin/arnelia-check share/arnelia/dat/f00 share/arnelia/im
   share/man/man6/arnelia.6.gz share/man/man1/arnelia-check.1.gz share/doc/arnelia/copyright; do
   [ -e "$work/prefix/$file" ] || fail "$file was not installed"
 done
+# The sound module, where the game looks for it from its own folder.
+module="$(grep -oP '^CMAKE_INSTALL_LIBDIR:PATH=\K.*' "$build/CMakeCache.txt")/arnelia/arnelia-sound.so"
+[ -f "$work/prefix/$module" ] || fail "$module was not installed: $(find "$work/prefix" -name '*.so')"
 for size in 16 22 24 32 48 64 128 256; do
   icon="$work/prefix/share/icons/hicolor/${size}x${size}/apps/arnelia.png"
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $icon: $(file "$icon")"
@@ -28,6 +31,7 @@ out="$(at_title "$work/elsewhere" "$work/prefix/bin/arnelia")"
 expect_line "$out" "title menu shown"
 expect_line "$out" "story: $work/prefix/share/arnelia"
 expect_line "$out" "$bundled"
+expect_line "$out" "sound module: $work/prefix/$module"
 
 ln -s "$work/prefix/bin/arnelia" "$work/links/play-arnelia"
 out="$(at_title "$work/elsewhere" "$work/links/play-arnelia")"
@@ -37,6 +41,7 @@ expect_line "$out" "$bundled"
 mv "$work/prefix" "$work/moved"
 out="$(at_title "$work/elsewhere" "$work/moved/bin/arnelia")"
 expect_line "$out" "story: $work/moved/share/arnelia"
+expect_line "$out" "sound module: $work/moved/$module"
 
 # A copy of the program alone finds the story through $XDG_DATA_DIRS, and
 # says where it looked when there is none.
@@ -44,6 +49,8 @@ mkdir -p "$work/lonely"
 cp "$work/moved/bin/arnelia" "$work/lonely/"
 out="$(XDG_DATA_DIRS="$work/nothing:$work/moved/share" at_title "$work" "$work/lonely/arnelia")"
 expect_line "$out" "story: $work/moved/share/arnelia"
+# Without its module beside it or installed relative to it, it plays silently.
+expect_line "$out" "sound module: none"
 set +e
 err="$("$work/lonely/arnelia" 2>&1 >/dev/null)"
 status=$?

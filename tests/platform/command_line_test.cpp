@@ -39,6 +39,32 @@ TEST(GameCommandLine, StartsTheGame)
     }
 }
 
+TEST(GameCommandLine, TheScaleIsAutoOrAWholeFactorOneToFour)
+{
+    const struct {
+        QStringList arguments;
+        int scale;
+    } cases[] = {
+        {{}, 0},
+        {{QStringLiteral("--scale"), QStringLiteral("auto")}, 0},
+        {{QStringLiteral("--scale=1")}, 1},
+        {{QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("story")}, 4},
+    };
+    for (const auto& c : cases) {
+        const CommandLineOutcome outcome = parse(c.arguments);
+        ASSERT_TRUE(outcome.options.has_value()) << qPrintable(c.arguments.join(u' '));
+        EXPECT_EQ(outcome.options->scale, c.scale) << qPrintable(c.arguments.join(u' '));
+    }
+    for (const char* refused : {"0", "5", "1.5", "", "two", "-1"}) {
+        const CommandLineOutcome outcome = parse({QStringLiteral("--scale=") + QLatin1String(refused)});
+        EXPECT_FALSE(outcome.options.has_value()) << refused;
+        EXPECT_EQ(outcome.exitStatus, 2) << refused;
+        EXPECT_EQ(outcome.err.section(u'\n', 0, 0),
+                  QStringLiteral("arnelia: --scale takes a whole factor 1 to 4 or auto, not '%1'").arg(QLatin1String(refused)))
+            << refused;
+    }
+}
+
 TEST(GameCommandLine, HelpAndVersionAnswerAndEnd)
 {
     const struct {
@@ -65,7 +91,7 @@ TEST(GameCommandLine, HelpAndVersionAnswerAndEnd)
 TEST(GameCommandLine, HelpListsEveryOptionAndWhereProgressIsKept)
 {
     const QString help = parse({QStringLiteral("--help")}).out;
-    for (const char* text : {"-h, --help", "--version", "arnelia/arnelia.ini", "arnelia/stories/"})
+    for (const char* text : {"-h, --help", "--version", "--scale FACTOR", "arnelia/arnelia.ini", "arnelia/stories/"})
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
     // Qt's options are let through, not offered.
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
@@ -78,8 +104,12 @@ TEST(GameCommandLine, BadUsageIsRefusedWithTheUsageLine)
         QStringList arguments;
         const char* error;
     } cases[] = {
-        {"unknown long option", {QStringLiteral("--fullscreen")}, "arnelia: unknown option 'fullscreen'"},
-        {"unknown short option", {QStringLiteral("-x")}, "arnelia: unknown option 'x'"},
+        // Named as typed, with its dashes and without a value given to it.
+        {"unknown long option", {QStringLiteral("--fullscreen")}, "arnelia: unknown option '--fullscreen'"},
+        {"unknown short option", {QStringLiteral("-x")}, "arnelia: unknown option '-x'"},
+        {"unknown single-dash word", {QStringLiteral("-fullscreen")}, "arnelia: unknown option '-fullscreen'"},
+        {"unknown option with a value", {QStringLiteral("story"), QStringLiteral("--speed=3")},
+         "arnelia: unknown option '--speed'"},
         {"a value given to a switch", {QStringLiteral("--version=2")},
          "arnelia: Unexpected value after '--version'."},
         {"two folders", {QStringLiteral("a"), QStringLiteral("b")}, "arnelia: one story folder at a time, not 2"},

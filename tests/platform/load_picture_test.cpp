@@ -1,7 +1,9 @@
 // LoadPicture: every format the story's pictures come in, by content, and
 // the warnings for files that are missing or broken.
+#include "effects/DrawEffect.h"
 #include "platform/DataPath.h"
 #include "platform/Picture.h"
+#include "platform/raster/RasterOps.h"
 #include "support/PictureFiles.h"
 
 #include <QDir>
@@ -22,7 +24,7 @@ namespace {
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGreen = qRgb(0, 255, 0);
 const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kMask = qRgb(255, 0, 128);
+const QRgb kMask = gdi::detail::toQRgb(DrawEffect::kKeyColour);
 
 // 3 x 2: red green blue / mask-colour white black.
 const IndexedPicture kSample{{{0, 1, 2}, {3, 4, 5}},

@@ -1,22 +1,20 @@
-// Sound through SDL2_mixer on SDL's silent and disk drivers: real devices,
-// real decoding, only the speaker is missing.
+// Sound through the sound module on SDL's silent and disk drivers: real
+// devices, real decoding, only the speaker is missing.
 #include "platform/DataPath.h"
 #include "platform/Sound.h"
 #include "platform/raster/Cp932.h"
+#include "sound_fixture.h"
 #include "support/EnvGuard.h"
 #include "support/WaveFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
-
-#include <SDL.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 
 using namespace platform;
 using namespace support;
@@ -84,27 +82,6 @@ std::string caseName(const EncodingCase& c)
            std::to_string(c.channels) + " ch";
 }
 
-// The largest magnitude among the 16-bit samples the disk driver wrote, as a
-// share of full scale, and how many samples are not silent.
-struct Loudness {
-    double peak = 0;
-    int64_t loudSamples = 0;
-};
-
-Loudness measure(const QByteArray& raw)
-{
-    Loudness result;
-    const auto* samples = reinterpret_cast<const int16_t*>(raw.constData());
-    const qsizetype count = raw.size() / 2;
-    for (qsizetype i = 0; i < count; ++i) {
-        const int magnitude = std::abs(int(samples[i]));
-        result.peak = std::max(result.peak, magnitude / 32767.0);
-        if (magnitude > 300)
-            ++result.loudSamples;
-    }
-    return result;
-}
-
 } // namespace
 
 TEST_F(SoundTest, EveryOldWaveEncodingPlaysForItsLength)
@@ -150,12 +127,43 @@ TEST_F(SoundTest, EveryOldWaveEncodingSoundsAtItsLoudness)
 
 TEST_F(SoundTest, TheDeviceOpensAtTheFirstSound)
 {
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(soundDeviceOpen());
     addSound(QStringLiteral("tone.wav"), WaveSpec{});
     EXPECT_TRUE(sndPlaySoundA(scriptPath(QStringLiteral("tone.wav")), SND_ASYNC));
-    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(soundDeviceOpen());
     shutdownSound();
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(soundDeviceOpen());
+}
+
+// Once nothing has played for the rest delay the device closes, so that a
+// player reading costs no wake-ups; the next sound opens it again and plays
+// whole.
+TEST_F(SoundTest, TheDeviceRestsWhenQuietAndWakesForTheNextSound)
+{
+    const int usual = soundRestDelayMs();
+    setSoundRestDelayMs(50);
+    addSound(QStringLiteral("tone.wav"), WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.1});
+    EXPECT_TRUE(sndPlaySoundA(scriptPath(QStringLiteral("tone.wav")), SND_ASYNC));
+    QElapsedTimer clock;
+    clock.start();
+    while (soundDeviceOpen() && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(soundDeviceOpen());
+    EXPECT_GE(clock.elapsed(), 90) << "closed before the sound had played";
+
+    const QString raw = m_dir.filePath(QStringLiteral("again.raw"));
+    {
+        EnvGuard driver("SDL_AUDIODRIVER", "disk");
+        EnvGuard file("SDL_DISKAUDIOFILE", QFile::encodeName(raw));
+        EXPECT_TRUE(sndPlaySoundA(scriptPath(QStringLiteral("tone.wav")), SND_SYNC));
+        EXPECT_TRUE(soundDeviceOpen());
+        shutdownSound();
+    }
+    setSoundRestDelayMs(usual);
+    QFile out(raw);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    // A tenth of a second of stereo at 44.1 kHz, all of it.
+    EXPECT_GT(measure(out.readAll()).loudSamples, 8000);
 }
 
 TEST_F(SoundTest, AsyncReturnsAtOnceAndANewSoundCutsItShort)
@@ -232,4 +240,21 @@ TEST_F(SoundTest, WithoutADeviceTheSilentDriverKeepsTheTiming)
     EXPECT_TRUE(played);
     EXPECT_GE(ms, 320);
     EXPECT_NE(warning.find("no sound device"), std::string::npos) << warning;
+}
+
+// The sound libraries come with the sound module at the first sound: the
+// game itself must not need them at start.
+TEST(SoundLibraries, TheGameStartsWithoutThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty())
+        GTEST_SKIP() << "readelf is not installed (it comes with g++)";
+    const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/arnelia");
+    ASSERT_TRUE(QFile::exists(game)) << "the game is built beside the tests";
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), game});
+    ASSERT_TRUE(readelf.waitForFinished(20000));
+    const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Core"))) << needed.toStdString();
+    for (const char* library : {"SDL", "sndfile", "pulse", "FLAC", "vorbis", "mpg123"})
+        EXPECT_FALSE(needed.contains(QLatin1String(library), Qt::CaseInsensitive)) << library;
 }

@@ -92,7 +92,7 @@ void TestForm0::loadSetsMaskStateAndReadsTheStore()
     m_settings->store("Message_timer", "10");
     m_settings->store("Sound_use", "0");
     Form0 title;
-    QCOMPARE(DrawEffect::Mask_color, gdi::RGB(255, 0, 128));
+    QCOMPARE(DrawEffect::Mask_color, DrawEffect::kKeyColour);
     QCOMPARE(DrawEffect::Plain_mask, int16_t(-1));
     const GameState& s = Module1::state;
     QCOMPARE(s.Chapter_no, int16_t(3));

@@ -4,6 +4,7 @@
 // files written there at test time, with colours that say which picture and
 // which pixel of it a scene pixel came from.
 
+#include "effects/DrawEffect.h"
 #include "platform/PictureSurface.h"
 #include "platform/raster/Gdi.h"
 #include "stage/MessageWindow.h"
@@ -26,7 +27,7 @@ namespace stage_test {
 using gdi::COLORREF;
 using gdi::RGB;
 
-constexpr COLORREF kKey = RGB(255, 0, 128);
+constexpr COLORREF kKey = DrawEffect::kKeyColour;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 

@@ -1,5 +1,8 @@
 #include "settings_fixture.h"
 
+#include "diagnostics/Diagnostic.h"
+#include "state/SettingsTable.h"
+
 #include <QFile>
 
 namespace {
@@ -7,15 +10,22 @@ namespace {
 using Module1Test = SettingsFixture;
 using Module1::state;
 
-TEST_F(Module1Test, AFirstRunReadsTheDefaults)
+// The names and options of a new game, written out here rather than taken
+// from the settings table, so that a changed default shows as a failure.
+void expectNewGameNamesAndOptions()
 {
-    Module1::LoadSettings();
     EXPECT_EQ(state.Chara_nm, QStringLiteral("ロウェン"));
     EXPECT_EQ(state.Chara_nm2, QStringLiteral("リッカ"));
     EXPECT_EQ(state.Message_speed, 1);
     EXPECT_EQ(state.Message_type, 0);
     EXPECT_EQ(state.Message_timer, 3);
     EXPECT_EQ(state.Sound_use, 1);
+}
+
+TEST_F(Module1Test, AFirstRunReadsTheDefaults)
+{
+    Module1::LoadSettings();
+    expectNewGameNamesAndOptions();
     EXPECT_EQ(Module1::ReadProgress(), 0);
 }
 
@@ -30,12 +40,7 @@ TEST_F(Module1Test, ResetNewGameLeavesTheRosterAndTheStoreAlone)
     Module1::ResetNewGame();
     EXPECT_EQ(state.Replay_mode, 0);
     EXPECT_EQ(state.Chapter_no, 0);
-    EXPECT_EQ(state.Chara_nm, QStringLiteral("ロウェン"));
-    EXPECT_EQ(state.Chara_nm2, QStringLiteral("リッカ"));
-    EXPECT_EQ(state.Message_speed, 1);
-    EXPECT_EQ(state.Message_type, 0);
-    EXPECT_EQ(state.Message_timer, 3);
-    EXPECT_EQ(state.Sound_use, 1);
+    expectNewGameNamesAndOptions();
     EXPECT_EQ(state.Roster[4], 120);
     EXPECT_EQ(state.Roster_top, 4);
     EXPECT_EQ(stored(QStringLiteral("Message_speed")), QStringLiteral("2"));
@@ -102,11 +107,10 @@ TEST_F(Module1Test, EditedNumbersOutsideTheirRangeFallBackToTheDefault)
     };
     for (const Case& c : cases) {
         SettingsStore::WriteValue(QString::fromLatin1(c.key), QString::fromLatin1(c.text));
-        testing::internal::CaptureStderr();
+        const diag::Collector problems;
         Module1::LoadSettings();
-        const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(state.*c.member, c.expected) << c.key << "=" << c.text;
-        EXPECT_EQ(!err.empty(), c.warns) << c.key << "=" << c.text << ": " << err;
+        EXPECT_EQ(problems.count(diag::Kind::SettingValue), c.warns ? 1 : 0) << c.key << "=" << c.text;
         EXPECT_EQ(stored(QString::fromLatin1(c.key)), QString::fromLatin1(c.text));
         SettingsStore::setFilePath({});
         QFile::remove(m_file);
@@ -116,16 +120,44 @@ TEST_F(Module1Test, EditedNumbersOutsideTheirRangeFallBackToTheDefault)
 
 TEST_F(Module1Test, ProgressReadsWithinZeroToFive)
 {
-    const std::pair<const char*, int16_t> cases[] = {{"0", 0}, {"3", 3}, {" 5", 5}, {"6", 5}, {"99", 5},
-                                                     {"-1", 0}, {"abc", 0}, {"", 0}, {"70000", 0}};
-    for (const auto& [text, expected] : cases) {
-        SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QString::fromLatin1(text));
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Module1::ReadProgress(), expected) << text;
-        testing::internal::GetCapturedStderr();
+    struct Case {
+        const char* text;
+        int16_t expected;
+        bool warns;
+    };
+    const Case cases[] = {{"0", 0, false}, {"3", 3, false}, {" 5", 5, false}, {"6", 5, true},  {"99", 5, true},
+                          {"-1", 0, true}, {"abc", 0, true},  {"", 0, true},     {"70000", 0, true}};
+    for (const Case& c : cases) {
+        SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QString::fromLatin1(c.text));
+        const diag::Collector problems;
+        EXPECT_EQ(Module1::ReadProgress(), c.expected) << c.text;
+        EXPECT_EQ(problems.count(diag::Kind::SettingValue), c.warns ? 1 : 0) << c.text;
     }
     Module1::WriteProgress(2);
     EXPECT_EQ(stored(QStringLiteral("Chapter_no")), QStringLiteral("2"));
+}
+
+// A key of the program's own beyond the designed seven is one more row of
+// the table, read and written like the others.
+TEST_F(Module1Test, ARowOfItsOwnReadsWithItsDefaultAndRange)
+{
+    constexpr settings::NumberKey kRow{"Trial_flag", 0, 0, 1, nullptr};
+    struct Case {
+        const char* stored; // null: the key is absent
+        int16_t expected;
+        bool warns;
+    };
+    const Case cases[] = {{nullptr, 0, false}, {"1", 1, false}, {"2", 0, true}, {"yes", 0, true}};
+    for (const Case& c : cases) {
+        if (c.stored)
+            SettingsStore::WriteValue(QStringLiteral("Trial_flag"), QString::fromLatin1(c.stored));
+        const diag::Collector problems;
+        EXPECT_EQ(Module1::readNumber(kRow), c.expected) << (c.stored ? c.stored : "absent");
+        EXPECT_EQ(problems.has(diag::Kind::SettingValue), c.warns) << (c.stored ? c.stored : "absent");
+    }
+    Module1::writeNumber(kRow, 1);
+    EXPECT_EQ(stored(QStringLiteral("Trial_flag")), QStringLiteral("1"));
+    EXPECT_EQ(Module1::readNumber(kRow), 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "settings_fixture.h"
 
+#include "diagnostics/Diagnostic.h"
+
 #include <QDir>
 #include <QFile>
 #include <QDateTime>
@@ -63,10 +65,9 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeKeepsTheGameGoing)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    testing::internal::CaptureStderr();
+    const diag::Collector problems;
     SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QStringLiteral("2"));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
+    EXPECT_TRUE(problems.has(diag::Kind::SettingsFile));
     // The value stays in force for the rest of the run.
     EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Chapter_no"), 0), QStringLiteral("2"));
 }

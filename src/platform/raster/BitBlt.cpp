@@ -1,7 +1,7 @@
 // Block transfers: raster operations, colour <-> monochrome conversion and
-// the fast paths of the copies the scene, the masked drawing and the effects
-// make. Each fast path is keyed by operation and format and steps aside
-// when the general path alone is chosen, which the tests compare it with.
+// the general path of every row. The copies the scene, the masked drawing
+// and the effects make often take a fast path from the table in
+// FastPaths.h, chosen once per transfer by operation and formats.
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
 
@@ -11,79 +11,6 @@
 
 namespace gdi {
 namespace detail {
-
-namespace {
-
-// The row loops run once per pixel of the scene; each vectorises, in an
-// AVX2 variant where the processor has it (ARNELIA_VECTOR_CLONES).
-
-// Monochrome AND onto colour (the first half of every masked draw): a 1
-// ANDs with `one`, a 0 with `zero`.
-ARNELIA_VECTOR_CLONES
-void andMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint32_t one, uint32_t zero)
-{
-    const uint32_t differ = one ^ zero;
-    for (int i = 0; i < n; ++i)
-        d[i] &= zero ^ (differ * uint32_t(s[i] & 1));
-}
-
-// Colour OR onto colour.
-ARNELIA_VECTOR_CLONES
-void orColorRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        d[i] = ((d[i] | s[i]) & kColorBits) | kOpaque;
-}
-
-// Monochrome copied onto colour: a 1 gives `one`, a 0 `zero`.
-ARNELIA_VECTOR_CLONES
-void expandMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint32_t one, uint32_t zero)
-{
-    const uint32_t differ = one ^ zero;
-    for (int i = 0; i < n; ++i)
-        d[i] = zero ^ (differ * uint32_t(s[i] & 1));
-}
-
-// Monochrome ORed onto colour.
-ARNELIA_VECTOR_CLONES
-void orMonoRow(uint32_t* __restrict d, const uint8_t* __restrict s, int n, uint32_t one, uint32_t zero)
-{
-    const uint32_t differ = one ^ zero;
-    for (int i = 0; i < n; ++i)
-        d[i] = ((d[i] | (zero ^ (differ * uint32_t(s[i] & 1)))) & kColorBits) | kOpaque;
-}
-
-// Monochrome onto monochrome, for the masks and patterns of the effects.
-ARNELIA_VECTOR_CLONES
-void andMonoBytes(uint8_t* __restrict d, const uint8_t* __restrict s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        d[i] = uint8_t(d[i] & s[i] & 1);
-}
-
-ARNELIA_VECTOR_CLONES
-void orMonoBytes(uint8_t* __restrict d, const uint8_t* __restrict s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        d[i] = uint8_t((d[i] | s[i]) & 1);
-}
-
-ARNELIA_VECTOR_CLONES
-void andNotMonoBytes(uint8_t* __restrict d, const uint8_t* __restrict s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        d[i] = uint8_t(d[i] & ~s[i] & 1);
-}
-
-// Colour to monochrome: 1 where the pixel is `key`, then XORed with `flip`.
-ARNELIA_VECTOR_CLONES
-void matchRow(uint8_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t key, uint8_t flip)
-{
-    for (int i = 0; i < n; ++i)
-        d[i] = uint8_t(uint8_t((s[i] & kColorBits) == key) ^ flip);
-}
-
-} // namespace
 
 RasterOp rasterOpFromCode(DWORD rop)
 {
@@ -104,14 +31,16 @@ RasterOp rasterOpFromCode(DWORD rop)
 }
 
 SpanWriter::SpanWriter(DeviceContext& dst, const DeviceContext* src, DWORD rop)
-    : m_dst(*dst.bitmap), m_op(rasterOpFromCode(rop)), m_table(ropTable(rop)), m_fast(paths() == Paths::Fast)
+    : m_dst(*dst.bitmap), m_op(rasterOpFromCode(rop)), m_table(ropTable(rop))
 {
     if (src && src->bitmap) {
         m_srcKind = src->bitmap->kind();
         m_srcBkQ = toQRgb(src->bkColor) & kColorBits;
+        m_fastPath = fastPath(m_op, formatOf(m_srcKind), formatOf(m_dst.kind()));
     }
     m_monoToColor[0] = toQRgb(dst.textColor);
     m_monoToColor[1] = toQRgb(dst.bkColor);
+    m_colours = {m_monoToColor[1], m_monoToColor[0], m_srcBkQ};
     const COLORREF brush = dst.brush ? dst.brush->color() : RGB(255, 255, 255);
     m_patternColor = toQRgb(brush);
     m_patternMono = monoFromColor(brush);
@@ -128,96 +57,63 @@ void SpanWriter::writeRow(T* d, const T* s, int n) const
 
 void SpanWriter::writeColorRow(uint32_t* d, const void* srcRow, int n)
 {
-    writeColor(d, srcRow, n);
+    writeInto<uint32_t>(d, srcRow, n);
 }
 
 void SpanWriter::write(int x, int y, int n, const void* srcRow)
 {
     if (m_dst.kind() == Bitmap::Kind::Color)
-        writeColor(colorRow(m_dst, y) + x, srcRow, n);
+        writeInto<uint32_t>(colorRow(m_dst, y) + x, srcRow, n);
     else
-        writeMono(monoRow(m_dst, y) + x, srcRow, n);
+        writeInto<uint8_t>(monoRow(m_dst, y) + x, srcRow, n);
 }
 
-void SpanWriter::writeColor(uint32_t* d, const void* srcRow, int n)
+template <typename T>
+void SpanWriter::writeInto(T* d, const void* srcRow, int n)
 {
+    if (srcRow && m_fastPath) {
+        m_fastPath(d, srcRow, n, m_colours);
+        return;
+    }
+    writeRow<T>(d, sourceAs<T>(srcRow, n), n);
+}
+
+template <typename T>
+const T* SpanWriter::sourceAs(const void* srcRow, int n)
+{
+    std::vector<T>& row = *[this] {
+        if constexpr (sizeof(T) == 4)
+            return &m_colorRow;
+        else
+            return &m_monoRow;
+    }();
     if (!srcRow) {
         // An operation without a source may still be a ternary one that
         // reads "source" bits; give it zeros.
-        m_colorRow.assign(size_t(n), 0);
-        writeRow<uint32_t>(d, m_colorRow.data(), n);
-        return;
+        row.assign(size_t(n), 0);
+        return row.data();
     }
-    if (m_srcKind == Bitmap::Kind::Color) {
-        const auto* s = static_cast<const uint32_t*>(srcRow);
-        if (m_fast && m_op == RasterOp::SrcCopy)
-            std::memmove(d, s, size_t(n) * 4);
-        else if (m_fast && m_op == RasterOp::SrcPaint)
-            orColorRow(d, s, n);
-        else
-            writeRow<uint32_t>(d, s, n);
-        return;
-    }
+    constexpr Bitmap::Kind kind = sizeof(T) == 4 ? Bitmap::Kind::Color : Bitmap::Kind::Mono;
+    if (m_srcKind == kind)
+        return static_cast<const T*>(srcRow);
+    row.resize(size_t(n));
+    T* converted = row.data();
     // Locals, not members: the compiler cannot tell that the stores do not
     // change them, and would reload them at every pixel.
-    const auto* s = static_cast<const uint8_t*>(srcRow);
-    const uint32_t one = m_monoToColor[1];
-    const uint32_t zero = m_monoToColor[0];
-    if (m_fast && m_op == RasterOp::SrcAnd) {
-        // The first half of every masked draw: clear the figure's pixels.
-        andMonoRow(d, s, n, one, zero);
-        return;
-    }
-    if (m_fast && m_op == RasterOp::SrcCopy) {
-        expandMonoRow(d, s, n, one, zero);
-        return;
-    }
-    if (m_fast && m_op == RasterOp::SrcPaint) {
-        orMonoRow(d, s, n, one, zero);
-        return;
-    }
-    m_colorRow.resize(size_t(n));
-    uint32_t* converted = m_colorRow.data();
-    const uint32_t differ = one ^ zero;
-    for (int i = 0; i < n; ++i)
-        converted[i] = zero ^ (differ * uint32_t(s[i] & 1));
-    writeRow<uint32_t>(d, converted, n);
-}
-
-void SpanWriter::writeMono(uint8_t* d, const void* srcRow, int n)
-{
-    if (!srcRow) {
-        m_monoRow.assign(size_t(n), 0);
-        writeRow<uint8_t>(d, m_monoRow.data(), n);
-        return;
-    }
-    if (m_srcKind == Bitmap::Kind::Mono) {
+    if constexpr (sizeof(T) == 4) {
         const auto* s = static_cast<const uint8_t*>(srcRow);
-        if (m_fast && m_op == RasterOp::SrcCopy)
-            std::memmove(d, s, size_t(n));
-        else if (m_fast && m_op == RasterOp::SrcAnd)
-            andMonoBytes(d, s, n);
-        else if (m_fast && m_op == RasterOp::SrcPaint)
-            orMonoBytes(d, s, n);
-        else if (m_fast && m_op == RasterOp::DstAndNotSrc)
-            andNotMonoBytes(d, s, n);
-        else
-            writeRow<uint8_t>(d, s, n);
-        return;
+        const uint32_t zero = m_monoToColor[0];
+        const uint32_t differ = m_monoToColor[1] ^ zero;
+        for (int i = 0; i < n; ++i)
+            converted[i] = zero ^ (differ * uint32_t(s[i] & 1));
+    } else {
+        // Colour to monochrome: the source's background colour gives 1.
+        const auto* s = static_cast<const uint32_t*>(srcRow);
+        const uint32_t key = m_srcBkQ;
+        for (int i = 0; i < n; ++i)
+            converted[i] = uint8_t((s[i] & kColorBits) == key);
     }
-    // Colour to monochrome: the source's background colour gives 1.
-    const auto* s = static_cast<const uint32_t*>(srcRow);
-    const uint32_t key = m_srcBkQ;
-    if (m_fast && (m_op == RasterOp::SrcCopy || m_op == RasterOp::NotSrcCopy)) {
-        // Every mask step: straight into the mask, inverted for NOTSRCCOPY.
-        matchRow(d, s, n, key, m_op == RasterOp::NotSrcCopy ? 1 : 0);
-        return;
-    }
-    m_monoRow.resize(size_t(n));
-    uint8_t* converted = m_monoRow.data();
-    for (int i = 0; i < n; ++i)
-        converted[i] = uint8_t((s[i] & kColorBits) == key);
-    writeRow<uint8_t>(d, converted, n);
+    return converted;
 }
 
 QRect clipTransfer(const Bitmap& dst, int64_t x, int64_t y, int64_t width, int64_t height, const Bitmap* src,
@@ -303,38 +199,38 @@ void transferDibRows(const Transfer& t, SpanWriter& writer)
     const bool dibSource = t.source && t.source->isDib();
     const bool dibTarget = t.target.isDib();
     const bool straight = t.rop == SRCCOPY && t.source && t.source->kind() == Bitmap::Kind::Color;
-    // The paint step's halves: the mask ANDed into a DIB section's rows as
-    // they are, and a DIB section's rows ORed into a colour bitmap.
-    const bool maskIntoRows = dibTarget && t.rop == SRCAND && t.source && t.source->kind() == Bitmap::Kind::Mono;
-    const bool rowsIntoColor = !dibTarget && dibSource && t.rop == SRCPAINT && t.target.kind() == Bitmap::Kind::Color;
+    // Where the table has a kernel that reads or writes a DIB section's rows
+    // as they are (the paint step's halves: the mask ANDed into them, and
+    // they ORed into a colour bitmap), no row is converted.
+    const RowKernel direct =
+        t.source && dibSource != dibTarget
+            ? fastPath(rasterOpFromCode(t.rop), dibSource ? Format::Rows24 : formatOf(t.source->kind()),
+                       dibTarget ? Format::Rows24 : formatOf(t.target.kind()))
+            : nullptr;
     std::vector<uint32_t> sourceRow(dibSource ? size_t(n) : 0);
     std::vector<uint32_t> targetRow(dibTarget ? size_t(n) : 0);
     for (int row = 0; row < t.area.height(); ++row) {
-        if (maskIntoRows) {
-            andMonoIntoRows24(t.target.dibRow(t.area.y() + row) + 3 * size_t(t.area.x()),
-                              monoRow(*t.source, t.srcY + row) + t.srcX, n, writer.monoToColor(1),
-                              writer.monoToColor(0));
-            continue;
-        }
-        if (rowsIntoColor) {
-            orRows24IntoColor(colorRow(t.target, t.area.y() + row) + t.area.x(),
-                              t.source->dibRow(t.srcY + row) + 3 * size_t(t.srcX), n);
-            continue;
-        }
         const void* s = nullptr;
-        if (dibSource) {
-            rows24ToColor(sourceRow.data(), t.source->dibRow(t.srcY + row) + 3 * size_t(t.srcX), n);
-            s = sourceRow.data();
-        } else if (t.source && t.source->kind() == Bitmap::Kind::Color) {
+        if (dibSource)
+            s = t.source->dibRow(t.srcY + row) + 3 * size_t(t.srcX);
+        else if (t.source && t.source->kind() == Bitmap::Kind::Color)
             s = colorRow(*t.source, t.srcY + row) + t.srcX;
-        } else if (t.source) {
+        else if (t.source)
             s = monoRow(*t.source, t.srcY + row) + t.srcX;
+        uint8_t* rows = dibTarget ? t.target.dibRow(t.area.y() + row) + 3 * size_t(t.area.x()) : nullptr;
+        if (direct) {
+            direct(dibTarget ? static_cast<void*>(rows) : colorRow(t.target, t.area.y() + row) + t.area.x(), s, n,
+                   writer.colours());
+            continue;
+        }
+        if (dibSource) {
+            rows24ToColor(sourceRow.data(), static_cast<const uint8_t*>(s), n);
+            s = sourceRow.data();
         }
         if (!dibTarget) {
             writer.write(t.area.x(), t.area.y() + row, n, s);
             continue;
         }
-        uint8_t* rows = t.target.dibRow(t.area.y() + row) + 3 * size_t(t.area.x());
         if (straight) {
             colorToRows24(rows, static_cast<const uint32_t*>(s), n);
             continue;

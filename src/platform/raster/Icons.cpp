@@ -8,15 +8,12 @@
 // place; every other pixel leaves the target as it was, so light parts of
 // the picture vanish into the background and dark parts look engraved.
 #include "decode/Ico.h"
-#include "platform/raster/Gdi.h"
 #include "diagnostics/Diagnostic.h"
+#include "platform/raster/Gdi.h"
+#include "platform/raster/Kernels.h"
 #include "platform/raster/RasterOps.h"
 
 #include <QPainter>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 #include <cstring>
 #include <vector>
@@ -63,7 +60,6 @@ constexpr bool isPartial(uint32_t alpha) { return alpha - 1 < 254; }
 // shape[i] <- whether pixel i is opaque and dark; returns whether any pixel
 // is partly transparent. Written without branches (& rather than &&), so
 // that it vectorises.
-ARNELIA_VECTOR_CLONES
 uint32_t opaqueShapeRow(const QRgb* __restrict in, int n, uint8_t* __restrict shape)
 {
     uint32_t partial = 0;
@@ -77,18 +73,25 @@ uint32_t opaqueShapeRow(const QRgb* __restrict in, int n, uint8_t* __restrict sh
     return partial;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-bool haveAvx2()
+// One target row of the disabled look: the shadow where the picture row in
+// place is in the shape, else the highlight where the row above, one pixel
+// to the left, is. Masks rather than choices; shape bytes are 0 or 1.
+void paintDisabledRowBaseline(uint32_t* __restrict out, const uint8_t* __restrict light,
+                              const uint8_t* __restrict dark, int n, uint32_t lightColor, uint32_t darkColor)
 {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t inDark = 0u - uint32_t(dark[i]);
+        const uint32_t inLight = (0u - uint32_t(light[i])) & ~inDark;
+        out[i] = (out[i] & ~(inDark | inLight)) | (darkColor & inDark) | (lightColor & inLight);
+    }
 }
 
+#ifdef ARNELIA_X86
 // Eight pixels' dark-and-opaque test as 32-bit lanes of all ones or zeros.
 // The weighted sum comes from two multiply-adds of 16-bit halves: blue and
 // red with 114 and 299, green and alpha with 587 and 0. `partial` gathers
 // (alpha + 1) & 0xFE, which is 0 exactly for alpha 0 and 255.
-__attribute__((target("avx2"))) inline __m256i darkOpaque(__m256i v, __m256i& partial)
+ARNELIA_TARGET_AVX2 inline __m256i darkOpaque(__m256i v, __m256i& partial)
 {
     const __m256i lowBytes = _mm256_set1_epi32(0x00FF00FF);
     const __m256i br = _mm256_and_si256(v, lowBytes);
@@ -102,7 +105,7 @@ __attribute__((target("avx2"))) inline __m256i darkOpaque(__m256i v, __m256i& pa
 }
 
 // The same sixteen pixels a step.
-__attribute__((target("avx2"))) uint32_t opaqueShapeRowAvx2(const QRgb* in, int n, uint8_t* shape)
+ARNELIA_TARGET_AVX2 uint32_t opaqueShapeRowAvx2(const QRgb* in, int n, uint8_t* shape)
 {
     const __m256i one = _mm256_set1_epi32(1);
     __m256i partial = _mm256_setzero_si256();
@@ -124,10 +127,9 @@ __attribute__((target("avx2"))) uint32_t opaqueShapeRowAvx2(const QRgb* in, int 
     return rest | uint32_t(!_mm256_testz_si256(partial, partial));
 }
 
-// One target row of the disabled look, eight pixels a step: the shadow
-// where `dark` is 1, else the highlight where `light` is.
-__attribute__((target("avx2"))) int paintDisabledRowAvx2(uint32_t* out, const uint8_t* light, const uint8_t* dark,
-                                                         int n, uint32_t lightColor, uint32_t darkColor)
+// The same eight pixels a step.
+ARNELIA_TARGET_AVX2 void paintDisabledRowAvx2(uint32_t* out, const uint8_t* light, const uint8_t* dark, int n,
+                                              uint32_t lightColor, uint32_t darkColor)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i lightValue = _mm256_set1_epi32(int(lightColor));
@@ -141,8 +143,18 @@ __attribute__((target("avx2"))) int paintDisabledRowAvx2(uint32_t* out, const ui
         v = _mm256_blendv_epi8(v, darkValue, _mm256_sub_epi32(zero, inDark));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), v);
     }
-    return i;
+    paintDisabledRowBaseline(out + i, light + i, dark + i, n - i, lightColor, darkColor);
 }
+#endif
+
+using ShapeRow = uint32_t (*)(const QRgb*, int, uint8_t*);
+using DisabledRow = void (*)(uint32_t*, const uint8_t*, const uint8_t*, int, uint32_t, uint32_t);
+#ifdef ARNELIA_X86
+constexpr Variants<ShapeRow> kOpaqueShapeRow{&opaqueShapeRow, nullptr, &opaqueShapeRowAvx2};
+constexpr Variants<DisabledRow> kDisabledRow{&paintDisabledRowBaseline, nullptr, &paintDisabledRowAvx2};
+#else
+constexpr Variants<ShapeRow> kOpaqueShapeRow{&opaqueShapeRow};
+constexpr Variants<DisabledRow> kDisabledRow{&paintDisabledRowBaseline};
 #endif
 
 // shape[i] <- whether pixel i of the picture row is in the shape. Opaque
@@ -150,14 +162,8 @@ __attribute__((target("avx2"))) int paintDisabledRowAvx2(uint32_t* out, const ui
 // the few partly transparent ones are left to inShape afterwards.
 void shapeRow(const QRgb* in, int n, uint8_t* shape)
 {
-    uint32_t partial = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (haveAvx2())
-        partial = opaqueShapeRowAvx2(in, n, shape);
-    else
-#endif
-        partial = opaqueShapeRow(in, n, shape);
-    if (!partial)
+    static const ShapeRow opaqueShape = best(kOpaqueShapeRow);
+    if (!opaqueShape(in, n, shape))
         return;
     for (int i = 0; i < n; ++i) {
         if (isPartial(in[i] >> 24))
@@ -165,23 +171,11 @@ void shapeRow(const QRgb* in, int n, uint8_t* shape)
     }
 }
 
-// One target row of the disabled look: the shadow where the picture row in
-// place is in the shape, else the highlight where the row above, one pixel
-// to the left, is.
-void paintDisabledRow(uint32_t* __restrict out, const uint8_t* __restrict light, const uint8_t* __restrict dark,
-                      int n, uint32_t lightColor, uint32_t darkColor)
+void paintDisabledRow(uint32_t* out, const uint8_t* light, const uint8_t* dark, int n, uint32_t lightColor,
+                      uint32_t darkColor)
 {
-    int i = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (haveAvx2())
-        i = paintDisabledRowAvx2(out, light, dark, n, lightColor, darkColor);
-#endif
-    // Masks rather than choices; shape bytes are 0 or 1.
-    for (; i < n; ++i) {
-        const uint32_t inDark = 0u - uint32_t(dark[i]);
-        const uint32_t inLight = (0u - uint32_t(light[i])) & ~inDark;
-        out[i] = (out[i] & ~(inDark | inLight)) | (darkColor & inDark) | (lightColor & inLight);
-    }
+    static const DisabledRow chosen = best(kDisabledRow);
+    chosen(out, light, dark, n, lightColor, darkColor);
 }
 
 // The disabled look on a colour target, a row at a time, equal to the two
@@ -297,11 +291,17 @@ constexpr UINT kTypeBits = 0x000F;
 
 // One icon row: opaque pixels where the mask is 0, clear where it is 1;
 // arithmetic rather than a choice, so that it vectorises.
-ARNELIA_VECTOR_CLONES
-void maskedIconRow(uint32_t* __restrict out, const uint32_t* __restrict in, const uint8_t* __restrict mask, int n)
+ARNELIA_LOOP void maskedIconLoop(uint32_t* __restrict out, const uint32_t* __restrict in,
+                                 const uint8_t* __restrict mask, int n)
 {
     for (int x = 0; x < n; ++x)
         out[x] = (in[x] | kOpaque) & (uint32_t(mask[x] & 1) - 1);
+}
+
+void maskedIconRow(uint32_t* out, const uint32_t* in, const uint8_t* mask, int n)
+{
+    static const auto chosen = best(CompiledTwice<&maskedIconLoop>::variants());
+    chosen(out, in, mask, n);
 }
 
 void opaqueIconRow(uint32_t* __restrict out, const uint32_t* __restrict in, int n)

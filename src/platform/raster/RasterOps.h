@@ -6,8 +6,8 @@
 // Pixel values inside a transfer: a colour pixel is the QImage RGB32 word
 // (0xFFRRGGBB), a monochrome pixel one byte, 0 or 1.
 
+#include "platform/raster/FastPaths.h"
 #include "platform/raster/Gdi.h"
-#include "platform/raster/VectorClones.h"
 
 #include <QRect>
 
@@ -16,9 +16,9 @@
 
 namespace gdi::detail {
 
-// Which implementation the transfers use: the fast paths, each keyed by
-// operation and format, or the general path alone, which every fast path
-// must agree with. Only the tests choose the general path, to compare.
+// Which implementation the transfers use: the fast paths of the table in
+// FastPaths.h, or the general path alone, which every fast path must agree
+// with. Only the tests choose the general path, to compare.
 enum class Paths { Fast, GeneralOnly };
 inline Paths g_paths = Paths::Fast;
 inline Paths paths() { return g_paths; }
@@ -139,20 +139,25 @@ public:
     // The same into n colour pixels at d, for a colour destination whose
     // row lies elsewhere (a DIB row converted for the operation).
     void writeColorRow(uint32_t* d, const void* srcRow, int n);
-    // What a monochrome source's 0 and 1 give on a colour destination.
-    uint32_t monoToColor(int bit) const { return m_monoToColor[bit & 1]; }
+    // The colours a row kernel of the table needs for this transfer.
+    const RowColours& colours() const { return m_colours; }
 
 private:
     template <typename T>
     void writeRow(T* d, const T* s, int n) const;
-    void writeColor(uint32_t* d, const void* srcRow, int n);
-    void writeMono(uint8_t* d, const void* srcRow, int n);
+    template <typename T>
+    void writeInto(T* d, const void* srcRow, int n);
+    // The source row in the destination's pixels: as it is, converted, or
+    // zeros where the operation reads no source.
+    template <typename T>
+    const T* sourceAs(const void* srcRow, int n);
 
     Bitmap& m_dst;
     Bitmap::Kind m_srcKind = Bitmap::Kind::Color;
     RasterOp m_op;
     uint8_t m_table;
-    bool m_fast;
+    RowKernel m_fastPath = nullptr; // null: the general path
+    RowColours m_colours;           // what the fast path needs
     uint32_t m_srcBkQ = 0;      // colour -> mono: the colour that gives 1
     uint32_t m_monoToColor[2]{}; // mono -> colour: 0 text colour, 1 background
     uint32_t m_patternColor = 0;
@@ -173,6 +178,8 @@ public:
 private:
     Bitmap* m_written;
 };
+
+inline Format formatOf(Bitmap::Kind kind) { return kind == Bitmap::Kind::Color ? Format::Colour : Format::Mono; }
 
 inline QRect boundsOf(const Bitmap& b) { return QRect(0, 0, b.width(), b.height()); }
 

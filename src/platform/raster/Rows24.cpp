@@ -3,13 +3,10 @@
 //
 // The general loops go byte by byte; compilers vectorise three-byte strides
 // poorly, so on x86 byte shuffles move four (SSSE3) or eight (AVX2) pixels
-// at a time. Every variant must give the general loop's bytes.
+// at a time. Every variant must give the general loop's bytes; each is an
+// entry of the fast paths' table.
+#include "platform/raster/FastPaths.h"
 #include "platform/raster/RasterOps.h"
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define ARNELIA_X86 1
-#endif
 
 namespace gdi::detail {
 
@@ -47,21 +44,9 @@ void andMonoGeneral(uint8_t* d, const uint8_t* s, int n, uint32_t one, uint32_t 
 }
 
 #ifdef ARNELIA_X86
-bool haveSsse3()
-{
-    static const bool has = __builtin_cpu_supports("ssse3");
-    return has;
-}
-
-bool haveAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
 // Each step reads or writes 16 bytes for 12 of pixels, so it runs while
 // those 16 lie inside the row; the last pixels go the general way.
-__attribute__((target("ssse3"))) void fromRowSsse3(uint32_t* out, const uint8_t* in, int n)
+ARNELIA_TARGET_SSSE3 void fromRowSsse3(uint32_t* out, const uint8_t* in, int n)
 {
     const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m128i opaque = _mm_set1_epi32(int(kOpaque));
@@ -75,7 +60,7 @@ __attribute__((target("ssse3"))) void fromRowSsse3(uint32_t* out, const uint8_t*
 
 // The four bytes after each step's twelve are written too, and put right
 // by the next step or by the general tail.
-__attribute__((target("ssse3"))) void toRowSsse3(uint8_t* out, const uint32_t* in, int n)
+ARNELIA_TARGET_SSSE3 void toRowSsse3(uint8_t* out, const uint32_t* in, int n)
 {
     const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     int x = 0;
@@ -89,7 +74,7 @@ __attribute__((target("ssse3"))) void toRowSsse3(uint8_t* out, const uint32_t* i
 // Eight pixels of a 24-bit row (32 bytes read, 24 used) as eight 32-bit
 // pixels without their top byte: the bytes are spread so that each 128-bit
 // lane holds the twelve of its four pixels, then shuffled as above.
-__attribute__((target("avx2"))) inline __m256i spreadEightAvx2(const uint8_t* in)
+ARNELIA_TARGET_AVX2 inline __m256i spreadEightAvx2(const uint8_t* in)
 {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 3, 4, 5, 6);
     const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4,
@@ -98,7 +83,7 @@ __attribute__((target("avx2"))) inline __m256i spreadEightAvx2(const uint8_t* in
     return _mm256_shuffle_epi8(_mm256_permutevar8x32_epi32(v, lanes), spread);
 }
 
-__attribute__((target("avx2"))) void fromRowAvx2(uint32_t* out, const uint8_t* in, int n)
+ARNELIA_TARGET_AVX2 void fromRowAvx2(uint32_t* out, const uint8_t* in, int n)
 {
     const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
     int x = 0;
@@ -111,7 +96,7 @@ __attribute__((target("avx2"))) void fromRowAvx2(uint32_t* out, const uint8_t* i
 
 // Each lane packs its four pixels into twelve bytes; the two runs are then
 // joined, and the eight bytes after them are put right by the next step.
-__attribute__((target("avx2"))) void toRowAvx2(uint8_t* out, const uint32_t* in, int n)
+ARNELIA_TARGET_AVX2 void toRowAvx2(uint8_t* out, const uint32_t* in, int n)
 {
     const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6,
                                           8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
@@ -126,7 +111,7 @@ __attribute__((target("avx2"))) void toRowAvx2(uint8_t* out, const uint32_t* in,
 }
 
 // Eight pixels a step, spread as fromRowAvx2 does and ORed into the row.
-__attribute__((target("avx2"))) void orRowAvx2(uint32_t* d, const uint8_t* in, int n)
+ARNELIA_TARGET_AVX2 void orRowAvx2(uint32_t* d, const uint8_t* in, int n)
 {
     const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
     int x = 0;
@@ -141,7 +126,7 @@ __attribute__((target("avx2"))) void orRowAvx2(uint32_t* d, const uint8_t* in, i
 // Sixteen pixels (48 bytes) a step: each mask byte is repeated over its
 // pixel's three bytes, and chooses, byte by byte, between the two colours
 // laid out in the same three-byte rhythm.
-__attribute__((target("ssse3"))) void andMonoSsse3(uint8_t* d, const uint8_t* s, int n, uint32_t one, uint32_t zero)
+ARNELIA_TARGET_SSSE3 void andMonoSsse3(uint8_t* d, const uint8_t* s, int n, uint32_t one, uint32_t zero)
 {
     const __m128i repeat[3] = {_mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5),
                                _mm_setr_epi8(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10),
@@ -176,58 +161,65 @@ __attribute__((target("ssse3"))) void andMonoSsse3(uint8_t* d, const uint8_t* s,
 }
 #endif
 
+// The loops above as row kernels of the table.
+template <auto Loop>
+void fromRows(void* d, const void* s, int n, const RowColours&)
+{
+    Loop(static_cast<uint32_t*>(d), static_cast<const uint8_t*>(s), n);
+}
+
+template <auto Loop>
+void toRows(void* d, const void* s, int n, const RowColours&)
+{
+    Loop(static_cast<uint8_t*>(d), static_cast<const uint32_t*>(s), n);
+}
+
+template <auto Loop>
+void maskRows(void* d, const void* s, int n, const RowColours& c)
+{
+    Loop(static_cast<uint8_t*>(d), static_cast<const uint8_t*>(s), n, c.one, c.zero);
+}
+
+// The general loop, or the table's variant when the fast paths are chosen.
+void run(RasterOp op, Format source, Format target, RowKernel general, void* d, const void* s, int n,
+         const RowColours& colours = {})
+{
+    const RowKernel fast = fastPath(op, source, target);
+    (fast ? fast : general)(d, s, n, colours);
+}
+
 } // namespace
+
+#ifdef ARNELIA_X86
+const Variants<RowKernel> kRows24ToColour{&fromRows<fromRowGeneral>, &fromRows<fromRowSsse3>, &fromRows<fromRowAvx2>};
+const Variants<RowKernel> kColourToRows24{&toRows<toRowGeneral>, &toRows<toRowSsse3>, &toRows<toRowAvx2>};
+const Variants<RowKernel> kOrRows24IntoColour{&fromRows<orRowGeneral>, nullptr, &fromRows<orRowAvx2>};
+const Variants<RowKernel> kAndMonoIntoRows24{&maskRows<andMonoGeneral>, &maskRows<andMonoSsse3>, nullptr};
+#else
+const Variants<RowKernel> kRows24ToColour{&fromRows<fromRowGeneral>};
+const Variants<RowKernel> kColourToRows24{&toRows<toRowGeneral>};
+const Variants<RowKernel> kOrRows24IntoColour{&fromRows<orRowGeneral>};
+const Variants<RowKernel> kAndMonoIntoRows24{&maskRows<andMonoGeneral>};
+#endif
 
 void orRows24IntoColor(uint32_t* d, const uint8_t* in, int n)
 {
-#ifdef ARNELIA_X86
-    if (paths() == Paths::Fast && haveAvx2()) {
-        orRowAvx2(d, in, n);
-        return;
-    }
-#endif
-    orRowGeneral(d, in, n);
+    run(RasterOp::SrcPaint, Format::Rows24, Format::Colour, kOrRows24IntoColour.baseline, d, in, n);
 }
 
 void andMonoIntoRows24(uint8_t* d, const uint8_t* s, int n, uint32_t one, uint32_t zero)
 {
-#ifdef ARNELIA_X86
-    if (paths() == Paths::Fast && haveSsse3()) {
-        andMonoSsse3(d, s, n, one, zero);
-        return;
-    }
-#endif
-    andMonoGeneral(d, s, n, one, zero);
+    run(RasterOp::SrcAnd, Format::Mono, Format::Rows24, kAndMonoIntoRows24.baseline, d, s, n, {one, zero});
 }
 
 void rows24ToColor(uint32_t* out, const uint8_t* in, int n)
 {
-#ifdef ARNELIA_X86
-    if (paths() == Paths::Fast && haveAvx2()) {
-        fromRowAvx2(out, in, n);
-        return;
-    }
-    if (paths() == Paths::Fast && haveSsse3()) {
-        fromRowSsse3(out, in, n);
-        return;
-    }
-#endif
-    fromRowGeneral(out, in, n);
+    run(RasterOp::SrcCopy, Format::Rows24, Format::Colour, kRows24ToColour.baseline, out, in, n);
 }
 
 void colorToRows24(uint8_t* out, const uint32_t* in, int n)
 {
-#ifdef ARNELIA_X86
-    if (paths() == Paths::Fast && haveAvx2()) {
-        toRowAvx2(out, in, n);
-        return;
-    }
-    if (paths() == Paths::Fast && haveSsse3()) {
-        toRowSsse3(out, in, n);
-        return;
-    }
-#endif
-    toRowGeneral(out, in, n);
+    run(RasterOp::SrcCopy, Format::Colour, Format::Rows24, kColourToRows24.baseline, out, in, n);
 }
 
 } // namespace gdi::detail

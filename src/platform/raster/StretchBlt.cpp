@@ -78,10 +78,18 @@ ColumnRun columnRun(const std::vector<int>& columns)
 }
 
 template <typename T>
-ARNELIA_VECTOR_CLONES void reverseRow(const T* __restrict from, T* __restrict out, int n)
+ARNELIA_LOOP void reverseLoop(const T* __restrict from, T* __restrict out, int n)
 {
     for (int i = 0; i < n; ++i)
         out[i] = from[-i];
+}
+
+// Every mirrored figure goes through here, a row at a time.
+template <typename T>
+void reverseRow(const T* from, T* out, int n)
+{
+    static const auto chosen = best(CompiledTwice<&reverseLoop<T>>::variants());
+    chosen(from, out, n);
 }
 
 template <typename T>

@@ -157,7 +157,7 @@ TEST(OleTranslateColor, PlainColoursAndSystemColours)
 {
     const ColorCase cases[] = {
         {"plain", 0x00123456, S_OK, 0x00123456},
-        {"plain key colour", RGB(255, 0, 128), S_OK, RGB(255, 0, 128)},
+        {"plain key colour", kKey, S_OK, kKey},
         {"window", 0x80000005, S_OK, kWhite},
         {"window text", 0x80000008, S_OK, kBlack},
         {"button face", 0x8000000F, S_OK, RGB(192, 192, 192)},

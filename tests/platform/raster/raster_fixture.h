@@ -1,6 +1,7 @@
 #pragma once
 // Tiny bitmaps with exact pixels for the raster tests.
 
+#include "effects/DrawEffect.h"
 #include "platform/raster/Gdi.h"
 
 #include <initializer_list>
@@ -76,6 +77,6 @@ constexpr COLORREF kWhite = gdi::RGB(255, 255, 255);
 constexpr COLORREF kRed = gdi::RGB(255, 0, 0);
 constexpr COLORREF kGreen = gdi::RGB(0, 255, 0);
 constexpr COLORREF kBlue = gdi::RGB(0, 0, 255);
-constexpr COLORREF kKey = gdi::RGB(255, 0, 128);
+constexpr COLORREF kKey = DrawEffect::kKeyColour;
 
 } // namespace rastertest

@@ -1,0 +1,135 @@
+// The dialogs under a real Wayland compositor: weston, headless, started by
+// the test. The program runs this same executable as a Wayland client that
+// opens each dialog from the window that opens it in the game, and reads on
+// the wire (WAYLAND_DEBUG) that each toplevel names its opener as its parent,
+// which is what lets a compositor keep it over its opener.
+#include "scenario/Form1.h"
+#include "screens/Form0.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form4.h"
+#include "screens/Form5.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kClientSwitch = "ARNELIA_WAYLAND_CLIENT";
+const QString kSocket = QStringLiteral("arnelia-display-test");
+
+// Runs only as the client the test below starts.
+TEST(WaylandClient, OpensEachDialogFromItsOpener)
+{
+    if (qEnvironmentVariableIsEmpty(kClientSwitch))
+        GTEST_SKIP() << "runs as the Wayland client of WaylandDialogs";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    Form0 title;
+    title.setWindowTitle(QStringLiteral("title"));
+    title.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
+    Form1 game(&title);
+    game.setWindowTitle(QStringLiteral("game"));
+    game.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.push_back(std::make_unique<Form2>(&game));
+    dialogs.back()->setWindowTitle(QStringLiteral("settings"));
+    dialogs.push_back(std::make_unique<Form3>(&game));
+    dialogs.back()->setWindowTitle(QStringLiteral("name"));
+    dialogs.push_back(std::make_unique<Form4>(&title));
+    dialogs.back()->setWindowTitle(QStringLiteral("chapters"));
+    dialogs.push_back(std::make_unique<Form5>(&title));
+    dialogs.back()->setWindowTitle(QStringLiteral("profiles"));
+    for (const auto& dialog : dialogs) {
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << qPrintable(dialog->windowTitle());
+    }
+    game.close();
+}
+
+// Toplevel ids by title and each one's parent, from the client's wire log.
+QMap<QString, QString> parentsByTitle(const QString& wire)
+{
+    static const QRegularExpression parent(QStringLiteral(R"re(-> xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\))re"));
+    static const QRegularExpression title(QStringLiteral(R"re(-> xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re"));
+    QMap<QString, QString> titles;
+    for (const auto& m : title.globalMatch(wire))
+        titles[m.captured(1)] = m.captured(2);
+    QMap<QString, QString> parents;
+    for (const auto& m : parent.globalMatch(wire))
+        parents[titles.value(m.captured(1))] = titles.value(m.captured(2));
+    return parents;
+}
+
+bool waitForSocket(const QString& path)
+{
+    // weston starts in well under a second; ten are a bound, not a pace.
+    for (int i = 0; i < 200 && !QFileInfo::exists(path); ++i)
+        QThread::msleep(50);
+    return QFileInfo::exists(path);
+}
+
+TEST(WaylandDialogs, EveryDialogNamesItsOpenerAsItsParentUnderWeston)
+{
+    if (!qEnvironmentVariableIsEmpty(kClientSwitch))
+        GTEST_SKIP() << "this is the client";
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    if (weston.isEmpty())
+        GTEST_SKIP() << "weston is not installed (Debian package weston)";
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+    QProcess compositor;
+    compositor.setProcessEnvironment(env);
+    compositor.setProcessChannelMode(QProcess::MergedChannels);
+    compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                              QStringLiteral("--socket=") + kSocket, QStringLiteral("--idle-time=0")});
+    ASSERT_TRUE(compositor.waitForStarted());
+    ASSERT_TRUE(waitForSocket(runtime.filePath(kSocket))) << compositor.readAll().toStdString();
+
+    QProcess client;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+    env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    // A headless weston has no seat, and Qt's Wayland input context then
+    // fails on the name box's cursor; a desktop always has one.
+    env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("none"));
+    env.insert(QString::fromLatin1(kClientSwitch), QStringLiteral("1"));
+    client.setProcessEnvironment(env);
+    client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WaylandClient.*")});
+    const bool finished = client.waitForFinished(60000);
+    const QString out = QString::fromUtf8(client.readAllStandardOutput());
+    const QString wire = QString::fromUtf8(client.readAllStandardError());
+    compositor.terminate();
+    if (!compositor.waitForFinished(5000))
+        compositor.kill();
+
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(client.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    const QMap<QString, QString> parents = parentsByTitle(wire);
+    const std::pair<const char*, const char*> expected[] = {
+        {"game", "title"}, {"settings", "game"}, {"name", "game"}, {"chapters", "title"}, {"profiles", "title"},
+    };
+    for (const auto& [dialog, opener] : expected)
+        EXPECT_EQ(parents.value(QString::fromLatin1(dialog)), QString::fromLatin1(opener)) << dialog;
+}
+
+} // namespace
