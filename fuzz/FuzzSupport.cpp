@@ -107,3 +107,26 @@ void fail(const char* what, const QString& detail)
 }
 
 } // namespace fuzz
+
+// LeakSanitizer's defaults for every fuzz target, however it is started;
+// LSAN_OPTIONS from the environment still overrides them. (A target sets
+// AddressSanitizer's own defaults, as the settings fuzzer does, apart.)
+//
+// intercept_tls_get_addr=0: clang 14's sanitizer runtime records the
+// thread-local block of a library loaded after start (libjpeg's, made when
+// Qt's JPEG plugin loads it) by guessing: a block that starts 16 bytes into
+// a page is taken to follow an old glibc's header holding its start and
+// size. Under AddressSanitizer the block comes from the sanitizer's own
+// heap, where those 16 bytes are its chunk header; whenever the block lands
+// there (which depends on everything allocated before it), the leak check at
+// exit scans a made-up range such as 0x634-0x800001736 and dies of a
+// segmentation fault. Not recording these blocks hides no leak: glibc
+// allocates them with malloc and keeps them in its own table of each
+// thread's blocks, so LeakSanitizer still reaches them and what they point
+// to; our own thread-local variables live in the executable's static block,
+// which it scans through each thread's descriptor (use_tls). Fewer roots
+// can only report more, never less.
+extern "C" const char* __lsan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}

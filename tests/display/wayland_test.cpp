@@ -74,6 +74,25 @@ QMap<QString, QString> parentsByTitle(const QString& wire)
     return parents;
 }
 
+// The client's standard error without the wire log: what it said itself,
+// and any sanitizer report, for a failure's message.
+std::string withoutWire(const QString& err)
+{
+    static const QRegularExpression wireLine(QStringLiteral(R"re(^\[\s*\d+\.\d+\])re"));
+    QStringList kept;
+    for (const QString& line : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!wireLine.match(line).hasMatch())
+            kept << line;
+    return kept.join(QLatin1Char('\n')).toStdString();
+}
+
+// Options for a sanitizer, after those the caller already gave (a later
+// value of the same option wins).
+QString withOptions(const QString& given, const QString& ours)
+{
+    return given.isEmpty() ? ours : given + QLatin1Char(':') + ours;
+}
+
 bool waitForSocket(const QString& path)
 {
     // weston starts in well under a second; ten are a bound, not a pace.
@@ -112,6 +131,13 @@ TEST(WaylandDialogs, EveryDialogNamesItsOpenerAsItsParentUnderWeston)
     // fails on the name box's cursor; a desktop always has one.
     env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("none"));
     env.insert(QString::fromLatin1(kClientSwitch), QStringLiteral("1"));
+    // In a sanitized build the client checks for leaks at exit, and Qt's
+    // Wayland plugin and Mesa leave a few allocations of their own there; the
+    // file names each one and why. Its lines name Qt's functions, which only
+    // whole stacks reach. Our own leaks are still reported and fail the run.
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               withOptions(env.value(QStringLiteral("LSAN_OPTIONS")),
+                           QStringLiteral("suppressions=\"" ARNELIA_WAYLAND_LSAN_SUPPRESSIONS "\":fast_unwind_on_malloc=0")));
     client.setProcessEnvironment(env);
     client.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WaylandClient.*")});
     const bool finished = client.waitForFinished(60000);
@@ -121,8 +147,12 @@ TEST(WaylandDialogs, EveryDialogNamesItsOpenerAsItsParentUnderWeston)
     if (!compositor.waitForFinished(5000))
         compositor.kill();
 
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(client.exitCode(), 0) << out.toStdString();
+    const std::string report = out.toStdString() + withoutWire(wire);
+    ASSERT_TRUE(finished) << report;
+    // A crash, or a sanitizer's abort, ends the client by a signal, which
+    // QProcess gives as its exit code.
+    ASSERT_EQ(client.exitStatus(), QProcess::NormalExit) << "signal " << client.exitCode() << '\n' << report;
+    EXPECT_EQ(client.exitCode(), 0) << report;
     EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
     const QMap<QString, QString> parents = parentsByTitle(wire);
     const std::pair<const char*, const char*> expected[] = {
