@@ -292,10 +292,14 @@ fi
 if [[ $measures == *" memory "* ]]; then
   echo "== peak memory through chapter 1 ($runs runs each, $lanes at once)" >&2
   for ((lane = 0; lane < lanes; ++lane)); do start_xvfb $((lane + 1)); done
-  for ((lane = 0; lane < lanes; ++lane)); do measure_memory_lane "$lane" & done
-  wait_lanes=$(jobs -p | tr '\n' ' ')
+  lane_pids=()
+  for ((lane = 0; lane < lanes; ++lane)); do
+    measure_memory_lane "$lane" &
+    lane_pids+=($!)
+  done
   measure_bare_rest
-  for job in $wait_lanes; do wait "$job"; done
+  # The lanes only: the X servers are jobs of this shell too.
+  for job in "${lane_pids[@]}"; do wait "$job"; done
 fi
 pulse=""
 if [[ $measures == *" idle "* ]]; then
