@@ -240,6 +240,10 @@ void SoundPlayer::waitUntilEnded(int64_t soundMs)
     const int64_t giveUp = realNowMs() + soundMs + kSyncGraceMs;
     while (m_onDevice && m_output->playing() && !m_output->lost() && realNowMs() < giveUp)
         realSleepMs(kPollMs);
+    // The server may go while the sound plays, before the device has told
+    // the last play: say so now rather than at the next rest.
+    if (m_onDevice && m_output->lost())
+        warnLost();
     // Without a device, or when it went away mid-sound, the clock keeps
     // the sound's time.
     const int64_t left = m_endsAt - realNowMs();

@@ -118,6 +118,9 @@ TEST_F(SoundServer, AServerLostMidSoundIsTriedAgainAtTheNextSound)
     EXPECT_TRUE(play("short.wav", SND_SYNC));
     EXPECT_GE(clock.elapsed(), 150);
     EXPECT_LT(clock.elapsed(), 2500) << "a stream that died must not hold the game";
+    // Said during that sound, or, when the device only learns of the loss
+    // afterwards, once it rests.
+    EXPECT_TRUE(runEventsUntil([&said] { return said.count(diag::Kind::SoundDevice) > 0; }, 10000));
     EXPECT_EQ(said.count(diag::Kind::SoundDevice), 1);
 
     ASSERT_TRUE(m_server->start());

@@ -11,6 +11,8 @@
 #include "support/PulseServer.h"
 #include "support/WaveFiles.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,6 +71,13 @@ TEST_F(ChapterSoundServer, SoundComesBackWhenTheServerRestartsMidChapter)
     m_server->stop();
     form.AdvanceScript();
     EXPECT_TRUE(waitsAt(form, "two")) << "the chapter goes on without sound";
+    // The device learns of the loss from its own thread, at once or a moment
+    // after the step was handed to it; in the latter case the game says so
+    // when the device rests.
+    QElapsedTimer waited;
+    waited.start();
+    while (said.count(diag::Kind::SoundDevice) == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(said.count(diag::Kind::SoundDevice), 1) << "sound lost is said once";
 
     ASSERT_TRUE(m_server->start());
