@@ -8,6 +8,7 @@
 #include "art/ArtPictures.h"
 #include "art/BakedArt.h"
 #include "memcpy_baseline.h"
+#include "qt_benchmark_main.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -80,13 +81,5 @@ BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runQtBenchmarks<QGuiApplication>(argc, argv);
 }

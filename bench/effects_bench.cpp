@@ -4,6 +4,7 @@
 #include "effects/DrawEffect.h"
 #include "effects/PixelFormulas.h"
 #include "memcpy_baseline.h"
+#include "qt_benchmark_main.h"
 #include "platform/Picture.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
@@ -177,13 +178,5 @@ BENCHMARK(BM_MixBytes);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runQtBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "platform/PictureSurface.h"
 #include "platform/WindowScale.h"
 #include "platform/raster/RasterOps.h"
+#include "qt_benchmark_main.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
@@ -195,11 +196,5 @@ BENCHMARK(BM_MessageCharacterFastestScaled)->Arg(15)->Arg(20)->Arg(30)->Unit(ben
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runQtBenchmarks<QApplication>(argc, argv);
 }
