@@ -6,7 +6,7 @@
 // the bytes the pictures add to the program ("KB").
 
 #include "art/ArtPictures.h"
-#include "art/BakedArt.h"
+#include "art/baked/BakedArt.h"
 #include "memcpy_baseline.h"
 #include "qt_benchmark_main.h"
 

@@ -5,7 +5,7 @@
 #include "effects/PixelFormulas.h"
 #include "memcpy_baseline.h"
 #include "qt_benchmark_main.h"
-#include "platform/Picture.h"
+#include "platform/files/Picture.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
 

@@ -6,10 +6,10 @@
 // repaints the text surface magnified with all its text drawn anew).
 
 #include "effects/DrawEffect.h"
-#include "platform/DataPath.h"
-#include "platform/Fonts.h"
-#include "platform/PictureSurface.h"
-#include "platform/WindowScale.h"
+#include "platform/files/DataPath.h"
+#include "platform/toolkit/Fonts.h"
+#include "platform/toolkit/PictureSurface.h"
+#include "platform/toolkit/WindowScale.h"
 #include "platform/raster/RasterOps.h"
 #include "qt_benchmark_main.h"
 #include "stage/MessageWindow.h"

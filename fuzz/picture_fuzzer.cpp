@@ -15,9 +15,9 @@
 // they were.
 #include "FuzzSupport.h"
 
-#include "decode/DecodedPicture.h"
+#include "platform/pictures/DecodedPicture.h"
 #include "effects/DrawEffect.h"
-#include "platform/Picture.h"
+#include "platform/files/Picture.h"
 #include "platform/raster/Gdi.h"
 
 #include <QImage>
@@ -114,7 +114,7 @@ void drawOnce(const platform::Picture& picture, const Placement& p, int16_t plai
 // loader does, and a refusal always comes with its reason.
 void checkDecoderAgrees(const QByteArray& bytes, const platform::Picture& loaded)
 {
-    const diag::Checked<decode::DecodedPicture> decoded = decode::decodePictureData(bytes);
+    const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePictureData(bytes);
     FUZZ_CHECK(decoded.value.isNull() == (loaded.type == platform::PictureType::None),
                QStringLiteral("the decoder and the loader disagree"));
     if (decoded.value.isNull()) {

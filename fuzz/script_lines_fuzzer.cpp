@@ -11,8 +11,8 @@
 //  - hasCp932Form agrees with that round trip.
 #include "FuzzSupport.h"
 
-#include "platform/ScriptFile.h"
-#include "platform/raster/Cp932.h"
+#include "platform/files/ScriptFile.h"
+#include "platform/text/Cp932.h"
 
 #include <QList>
 #include <QString>

@@ -14,6 +14,6 @@ cmake --build "$build" -j8 --target decoder_comparison >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus" "$work/scene"
-/usr/bin/python3 tests/decode/make_corpus.py "$work/corpus"
+/usr/bin/python3 tests/platform/pictures/make_corpus.py "$work/corpus"
 /usr/bin/python3 bench/decoders/make_scene_pictures.py "$work/scene"
 QT_QPA_PLATFORM=offscreen "$build/decoder_comparison" --runs 9 "$@" "$work/corpus" "$work/scene"

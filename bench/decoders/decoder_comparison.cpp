@@ -1,4 +1,4 @@
-// Decodes every file of a picture corpus (tests/decode/make_corpus.py's
+// Decodes every file of a picture corpus (tests/platform/pictures/make_corpus.py's
 // layout: corpus.json, each file and its reference pixels) with the game's
 // decoder, Qt's image readers, gdk-pixbuf's loaders and SDL_image, and prints
 // per format family how many files each gets right, wrong or refuses, and
@@ -11,7 +11,7 @@
 // Times are the median of several decodes of each file, added up per family.
 //
 // Usage: decoder_comparison [--runs N] [--details] CORPUS_DIR...
-#include "decode/DecodedPicture.h"
+#include "platform/pictures/DecodedPicture.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -67,7 +67,7 @@ struct Decoder {
 
 Result decodeGame(const QByteArray& data)
 {
-    const diag::Checked<decode::DecodedPicture> decoded = decode::decodePictureData(data);
+    const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePictureData(data);
     return {decoded.value.image.convertToFormat(QImage::Format_ARGB32), !decoded.problems.empty()};
 }
 

@@ -5,8 +5,8 @@
 
 #include "check/ScriptCheckChapter.h"
 #include "check/ScriptCheckFiles.h"
-#include "platform/CommandLine.h"
-#include "platform/ScriptFile.h"
+#include "platform/program/Version.h"
+#include "platform/files/ScriptFile.h"
 #include "script/Names.h"
 
 #include <QCommandLineParser>

@@ -1,9 +1,9 @@
 #include "check/ScriptCheckFiles.h"
 
-#include "decode/DecodedPicture.h"
+#include "platform/pictures/DecodedPicture.h"
 #include "diagnostics/Diagnostic.h"
-#include "decode/SoundDecode.h"
-#include "platform/DataPath.h"
+#include "platform/sound/decode/SoundDecode.h"
+#include "platform/files/DataPath.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -16,7 +16,7 @@ namespace {
 // words of the problems it returns.
 FileVerdict decodePicture(const QString& path)
 {
-    const diag::Checked<decode::DecodedPicture> decoded = decode::decodePicture(path);
+    const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePicture(path);
     const bool usable = !decoded.value.isNull();
     QStringList words;
     for (const diag::Diagnostic& problem : decoded.problems)
@@ -27,7 +27,7 @@ FileVerdict decodePicture(const QString& path)
 // Whether the sound plays as itself rather than as the default sound.
 FileVerdict decodeSound(const QString& path)
 {
-    const diag::Checked<decode::SoundVerdict> verdict = decode::checkSound(path);
+    const diag::Checked<sound::SoundVerdict> verdict = sound::checkSound(path);
     if (!verdict.value.plays)
         return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)")
                            .arg(verdict.problems.empty() ? QString() : verdict.problems.front().what)};

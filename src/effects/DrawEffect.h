@@ -8,7 +8,7 @@
 // contexts, bitmaps and brushes, and leaves the background and text colours
 // of the contexts it is given as it found them.
 
-#include "platform/Picture.h"
+#include "platform/files/Picture.h"
 #include "platform/raster/Gdi.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // keys and the click on the scene, and goes on from chapter to chapter.
 // Owned by its Form1, whose controls and interpreter it drives.
 
-#include "platform/ScriptFile.h"
+#include "platform/files/ScriptFile.h"
 #include "stage/StageTypes.h"
 
 #include <QString>

@@ -1,15 +1,15 @@
 #include "scenario/Form1.h"
 
-#include "platform/AppIcon.h"
-#include "platform/ClickLabel.h"
-#include "platform/Fonts.h"
-#include "platform/PictureSurface.h"
-#include "platform/Timer.h"
-#include "platform/Toolkit.h"
-#include "platform/WindowScale.h"
+#include "platform/toolkit/AppIcon.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/Fonts.h"
+#include "platform/toolkit/PictureSurface.h"
+#include "platform/toolkit/Timer.h"
+#include "platform/toolkit/EventPump.h"
+#include "platform/toolkit/WindowScale.h"
 #include "scenario/Controller.h"
 #include "scenario/Interpreter.h"
-#include "screens/FullScreen.h"
+#include "scenario/FullScreen.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 
@@ -57,7 +57,7 @@ Form1::Form1(QWidget* parent)
 {
     createControls();
     placeOnScreen();
-    m_fullScreen = new screens::FullScreen(this);
+    m_fullScreen = new scenario::FullScreen(this);
     m_fullScreen->setPlacement([this] { placeOnScreen(); });
     m_fullScreen->restore();
 }

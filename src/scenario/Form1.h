@@ -23,10 +23,8 @@ class Timer;
 }
 namespace scenario {
 class Controller;
-class Interpreter;
-}
-namespace screens {
 class FullScreen;
+class Interpreter;
 }
 namespace stage {
 class MessageWindow;
@@ -58,7 +56,7 @@ public:
     scenario::Controller& controller() { return *m_controller; }
     scenario::Interpreter& interpreter() { return *m_interpreter; }
     // F11 and Alt+Enter switch it; Escape leaves it.
-    screens::FullScreen& fullScreen() { return *m_fullScreen; }
+    scenario::FullScreen& fullScreen() { return *m_fullScreen; }
 
     // While on, space and Enter reach KeyDown (command "8" turns it on).
     bool keyPreview() const { return m_keyPreview; }
@@ -115,7 +113,7 @@ private:
     std::unique_ptr<stage::MessageWindow> m_message;
     std::unique_ptr<scenario::Controller> m_controller;
     std::unique_ptr<scenario::Interpreter> m_interpreter;
-    screens::FullScreen* m_fullScreen = nullptr; // owned by this window
+    scenario::FullScreen* m_fullScreen = nullptr; // owned by this window
     bool m_keyPreview = false;
     bool m_loaded = false;
     bool m_unloaded = false;

@@ -1,9 +1,9 @@
 // The character roster of the game: the "B" line read by the script rules
 // into GameState, and each listed character's picture loaded onto its
 // character surface.
-#include "platform/DataPath.h"
-#include "platform/Picture.h"
-#include "platform/PictureSurface.h"
+#include "platform/files/DataPath.h"
+#include "platform/files/Picture.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "script/Names.h"
 #include "script/Roster.h"
 #include "stage/SceneLayers.h"

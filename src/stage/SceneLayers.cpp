@@ -4,9 +4,9 @@
 #include "stage/SceneLayers.h"
 
 #include "effects/DrawEffect.h"
-#include "platform/DataPath.h"
-#include "platform/Picture.h"
-#include "platform/PictureSurface.h"
+#include "platform/files/DataPath.h"
+#include "platform/files/Picture.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "script/Arguments.h"
 #include "script/Names.h"
 #include "stage/MessageWindow.h"

@@ -1,7 +1,7 @@
 // The pictures the game reads are the ones the painting code paints: every
 // baked picture against a fresh painting, pixel for pixel.
 #include "art/ArtPictures.h"
-#include "art/BakedArt.h"
+#include "art/baked/BakedArt.h"
 
 #include <gtest/gtest.h>
 

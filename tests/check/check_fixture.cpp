@@ -1,6 +1,6 @@
 #include "check_fixture.h"
 
-#include "platform/raster/Cp932.h"
+#include "platform/text/Cp932.h"
 #include "support/PictureFiles.h"
 #include "support/WaveFiles.h"
 

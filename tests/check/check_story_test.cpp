@@ -3,7 +3,7 @@
 
 #include "check_fixture.h"
 
-#include "platform/DataPath.h"
+#include "platform/files/DataPath.h"
 #include "state/GameState.h"
 
 #include <gtest/gtest.h>

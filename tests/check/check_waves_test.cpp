@@ -1,12 +1,12 @@
-// decode::checkSound, which the checker asks about every sound, against the
+// sound::checkSound, which the checker asks about every sound, against the
 // player itself: a file is reported as not decoding exactly when the game
 // would play its default sound instead.
 
 #include "check_fixture.h"
 
-#include "decode/SoundDecode.h"
-#include "platform/Sound.h"
-#include "platform/raster/Cp932.h"
+#include "platform/sound/decode/SoundDecode.h"
+#include "platform/sound/Sound.h"
+#include "platform/text/Cp932.h"
 
 #include <QDir>
 
@@ -42,7 +42,7 @@ protected:
     // Empty when the checker says the file plays, else its reason.
     static QString whyNot(const QString& path)
     {
-        const auto verdict = decode::checkSound(path);
+        const auto verdict = sound::checkSound(path);
         EXPECT_EQ(verdict.value.plays, verdict.problems.empty());
         return verdict.value.plays ? QString() : verdict.problems.front().what;
     }

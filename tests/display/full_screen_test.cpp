@@ -2,15 +2,15 @@
 // it and closes nothing, the choice is kept in a real settings file, and the
 // designed area is scaled to fit and centred.
 #include "diagnostics/Diagnostic.h"
-#include "platform/PictureSurface.h"
-#include "platform/Toolkit.h"
-#include "platform/WindowScale.h"
+#include "platform/toolkit/PictureSurface.h"
+#include "platform/toolkit/Twips.h"
+#include "platform/toolkit/WindowScale.h"
 #include "scenario/Form1.h"
-#include "screens/Form0.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/FullScreen.h"
+#include "menus/Form0.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "menus/Form4.h"
+#include "scenario/FullScreen.h"
 #include "state/SettingsStore.h"
 
 #include <QScreen>
@@ -101,7 +101,7 @@ TEST_F(FullScreenTest, TheDesignedAreaIsScaledToFitAndCentred)
     game.fullScreen().setOn(true);
     const QSize screen = game.screen()->geometry().size();
     ASSERT_EQ(game.size(), screen);
-    const double factor = screens::FullScreen::fitFactor(screen, QSize(605, 521));
+    const double factor = scenario::FullScreen::fitFactor(screen, QSize(605, 521));
     EXPECT_DOUBLE_EQ(platform::windowScale(&game), factor);
     const QRect area = platform::fromDesigned(factor, QRect(0, 0, 605, 521), platform::windowOrigin(&game));
     EXPECT_TRUE(area.width() == screen.width() || area.height() == screen.height()) << "fits one side";
@@ -209,7 +209,7 @@ TEST(FullScreenFit, TheLargestFactorThatFits)
         {QSize(800, 600), 600.0 / 521},   {QSize(1210, 2000), 2.0}, // a tall screen: the width decides
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(screens::FullScreen::fitFactor(c.screen, QSize(605, 521)), c.factor) << c.screen.width();
+        EXPECT_DOUBLE_EQ(scenario::FullScreen::fitFactor(c.screen, QSize(605, 521)), c.factor) << c.screen.width();
 }
 
 } // namespace

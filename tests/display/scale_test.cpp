@@ -2,11 +2,11 @@
 // geometry and fonts, pictures magnified by repeating pixels, text drawn at
 // the screen's resolution in its designed cells, mouse positions mapped back,
 // and the choice of factor.
-#include "platform/Fonts.h"
-#include "platform/PictureSurface.h"
-#include "platform/WindowScale.h"
+#include "platform/toolkit/Fonts.h"
+#include "platform/toolkit/PictureSurface.h"
+#include "platform/toolkit/WindowScale.h"
 #include "scenario/Form1.h"
-#include "screens/ArrowScrollBar.h"
+#include "dialogs/ArrowScrollBar.h"
 #include "stage/MessageWindow.h"
 
 #include <QDialog>
@@ -141,7 +141,7 @@ TEST(WindowScale, TheSpeedArrowsGrowWithTheirButtons)
 {
     const auto darkPixels = [](double factor) {
         SmallWindow w;
-        auto* arrows = new screens::ArrowScrollBar(&w.window);
+        auto* arrows = new dialogs::ArrowScrollBar(&w.window);
         arrows->setGeometry(20, 5, 17, 17);
         arrows->setRange(0, 10);
         arrows->setValue(5);

@@ -1,11 +1,11 @@
 // Every dialog is a transient child of the window that opens it, so that a
 // compositor that places windows itself (Wayland) shows it over its opener.
 #include "scenario/Form1.h"
-#include "screens/Form0.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
+#include "menus/Form0.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "menus/Form4.h"
+#include "menus/Form5.h"
 
 #include <QWindow>
 

@@ -4,11 +4,11 @@
 // the wire (WAYLAND_DEBUG) that each toplevel names its opener as its parent,
 // which is what lets a compositor keep it over its opener.
 #include "scenario/Form1.h"
-#include "screens/Form0.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
+#include "menus/Form0.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "menus/Form4.h"
+#include "menus/Form5.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // goes on with the next command.
 #include "edges_fixture.h"
 
-#include "platform/Picture.h"
-#include "platform/PictureSurface.h"
+#include "platform/files/Picture.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "stage/SceneLayers.h"
 #include "support/Problems.h"
 

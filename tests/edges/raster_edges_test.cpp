@@ -4,7 +4,7 @@
 #include "edges_fixture.h"
 
 #include "effects/DrawEffect.h"
-#include "platform/Picture.h"
+#include "platform/files/Picture.h"
 #include "platform/raster/Gdi.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 // character", with warnings naming the line; the scene goes on.
 #include "edges_fixture.h"
 
-#include "platform/PictureSurface.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
 

@@ -3,9 +3,9 @@
 // warning where something is wrong, and the game goes on.
 #include "edges_fixture.h"
 
-#include "platform/ClickLabel.h"
-#include "platform/ScriptFile.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/files/ScriptFile.h"
+#include "platform/toolkit/Timer.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"

@@ -3,8 +3,8 @@
 // file cannot be played, never after what the header claims.
 #include "edges_fixture.h"
 
-#include "platform/Sound.h"
-#include "platform/raster/Cp932.h"
+#include "platform/sound/Sound.h"
+#include "platform/text/Cp932.h"
 
 #include <QElapsedTimer>
 

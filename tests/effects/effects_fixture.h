@@ -3,7 +3,7 @@
 // DrawEffect routines.
 
 #include "effects/DrawEffect.h"
-#include "platform/Picture.h"
+#include "platform/files/Picture.h"
 #include "platform/raster/Gdi.h"
 
 #include <gtest/gtest.h>

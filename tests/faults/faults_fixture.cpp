@@ -1,8 +1,8 @@
 #include "faults_fixture.h"
 
-#include "platform/ClickLabel.h"
-#include "platform/PictureSurface.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/PictureSurface.h"
+#include "platform/toolkit/Timer.h"
 #include "scenario/Form1.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"

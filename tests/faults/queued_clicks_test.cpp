@@ -5,16 +5,16 @@
 
 #include "faults_fixture.h"
 
-#include "platform/ClickLabel.h"
-#include "platform/PictureSurface.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "scenario/Form1.h"
-#include "screens/Form0.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
-#include "screens/ItemPicture.h"
-#include "screens/VersionBox.h"
+#include "menus/Form0.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "menus/Form4.h"
+#include "menus/Form5.h"
+#include "menus/ItemPicture.h"
+#include "menus/VersionBox.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
@@ -266,7 +266,7 @@ TEST_F(FaultsTest, DoubleClickOnTheVersionBoxOk)
         QObject::connect(box->buttons().value(0), &QAbstractButton::clicked, [&] { ++clicks; });
         postClick(box->buttons().value(0), ClickKind::Double);
     });
-    screens::ShowVersionBox(&title);
+    menus::ShowVersionBox(&title);
     settle();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(clicks, 1);

@@ -8,16 +8,16 @@
 
 #include "faults_fixture.h"
 
-#include "platform/ClickLabel.h"
-#include "platform/PictureSurface.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "scenario/Form1.h"
-#include "screens/Form0.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
-#include "screens/ItemPicture.h"
-#include "screens/VersionBox.h"
+#include "menus/Form0.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "menus/Form4.h"
+#include "menus/Form5.h"
+#include "menus/ItemPicture.h"
+#include "menus/VersionBox.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
@@ -195,7 +195,7 @@ TEST_P(VersionBox, ClosesEveryWay)
             }
         });
     });
-    screens::ShowVersionBox(&title);
+    menus::ShowVersionBox(&title);
     settle();
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(title.isVisible());

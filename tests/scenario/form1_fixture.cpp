@@ -1,6 +1,6 @@
 #include "form1_fixture.h"
 
-#include "platform/ClickLabel.h"
+#include "platform/toolkit/ClickLabel.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"

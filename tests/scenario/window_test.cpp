@@ -3,9 +3,9 @@
 
 #include "form1_fixture.h"
 
-#include "platform/ClickLabel.h"
-#include "platform/PictureSurface.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/PictureSurface.h"
+#include "platform/toolkit/Timer.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 

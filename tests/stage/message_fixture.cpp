@@ -1,6 +1,6 @@
 #include "message_fixture.h"
 
-#include "platform/Fonts.h"
+#include "platform/toolkit/Fonts.h"
 #include "script/MessageText.h"
 
 namespace stage_test {

@@ -5,8 +5,8 @@
 #include "scene_rules.h"
 #include "stage_fixture.h"
 
-#include "platform/ClickLabel.h"
-#include "platform/Fonts.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/Fonts.h"
 #include "script/MessageText.h"
 
 #include <QFontInfo>

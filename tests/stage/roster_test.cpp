@@ -4,7 +4,7 @@
 #include "scene_rules.h"
 #include "stage_fixture.h"
 
-#include "platform/PictureSurface.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "support/Problems.h"
 
 using namespace stage_test;

@@ -5,7 +5,7 @@
 #include "stage_fixture.h"
 
 #include "effects/DrawEffect.h"
-#include "platform/PictureSurface.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "support/Problems.h"
 
 #include <QAbstractEventDispatcher>

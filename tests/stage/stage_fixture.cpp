@@ -1,7 +1,7 @@
 #include "stage_fixture.h"
 
 #include "effects/DrawEffect.h"
-#include "platform/Fonts.h"
+#include "platform/toolkit/Fonts.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // which pixel of it a scene pixel came from.
 
 #include "effects/DrawEffect.h"
-#include "platform/PictureSurface.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "platform/raster/Gdi.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"

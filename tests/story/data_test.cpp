@@ -3,7 +3,7 @@
 // messages that fit the message window, and figures with clean edges on
 // the key colour.
 
-#include "platform/raster/Cp932.h"
+#include "platform/text/Cp932.h"
 #include "stage/SceneLayers.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "ScriptConverter.h"
 #include "Wave.h"
 
-#include "platform/raster/Cp932.h"
+#include "platform/text/Cp932.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,10 +1,10 @@
 #include "DialogAnswerer.h"
 
 #include "scenario/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "menus/Form4.h"
+#include "menus/Form5.h"
 #include "state/SettingsStore.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ManualClock.h"
 
-#include "platform/Timer.h"
+#include "platform/toolkit/Timer.h"
 
 #include <QCoreApplication>
 

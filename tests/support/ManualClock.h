@@ -3,7 +3,7 @@
 // sleeping advances it without blocking. Installs itself on construction and
 // puts the real clock back on destruction.
 
-#include "platform/Clock.h"
+#include "platform/toolkit/Clock.h"
 
 #include <QObject>
 #include <QPointer>

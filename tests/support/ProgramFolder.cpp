@@ -2,9 +2,9 @@
 
 #include "PictureFiles.h"
 
-#include "platform/DataPath.h"
-#include "platform/Sound.h"
-#include "platform/raster/Cp932.h"
+#include "platform/files/DataPath.h"
+#include "platform/sound/Sound.h"
+#include "platform/text/Cp932.h"
 
 #include <QDir>
 #include <QFile>

@@ -49,7 +49,7 @@ void appendArray(QByteArray& out, int index, const QByteArray& bytes)
 QByteArray tableSource()
 {
     QByteArray out = "// Written by art_baker from art/ArtPictures: do not edit.\n"
-                     "#include \"art/BakedArtTable.h\"\n\nnamespace art::baked {\nnamespace {\n";
+                     "#include \"art/baked/BakedArtTable.h\"\n\nnamespace art::baked {\nnamespace {\n";
     QByteArray entries;
     int index = 0;
     for (const art::ArtPicture& picture : art::artPictures()) {

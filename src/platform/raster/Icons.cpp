@@ -7,7 +7,7 @@
 // highlight colour one pixel right and down, then in the 3D shadow colour in
 // place; every other pixel leaves the target as it was, so light parts of
 // the picture vanish into the background and dark parts look engraved.
-#include "decode/Ico.h"
+#include "platform/pictures/Ico.h"
 #include "diagnostics/Diagnostic.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/Kernels.h"
@@ -368,7 +368,7 @@ HICON CopyImage(const HICON& icon, UINT type, int cx, int cy, UINT)
     if (!icon || type != IMAGE_ICON)
         return nullptr;
     const QSize wanted = sizeFor(icon->image().size(), cx, cy);
-    const QImage& source = icon->sizes().empty() ? icon->image() : decode::nearestIconSize(icon->sizes(), wanted);
+    const QImage& source = icon->sizes().empty() ? icon->image() : pictures::nearestIconSize(icon->sizes(), wanted);
     return std::make_shared<Icon>(scaledTo(source, wanted));
 }
 

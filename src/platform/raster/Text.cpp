@@ -4,7 +4,7 @@
 // rectangle's top left with its first baseline one ascent below the top,
 // and each line break (CR, LF or CR LF) starts a new line one font height
 // further down. Nothing is wrapped: what passes the rectangle is clipped.
-#include "platform/raster/Cp932.h"
+#include "platform/text/Cp932.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
 

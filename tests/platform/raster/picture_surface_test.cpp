@@ -1,6 +1,6 @@
 // The picture surface widget on the offscreen platform: its kept image, its
 // drawing context, its border, refresh and clicks.
-#include "platform/PictureSurface.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "raster_fixture.h"
 
 #include <QPaintEvent>

@@ -1,0 +1,31 @@
+#pragma once
+// A vertical scroll bar too small for a thumb: the upper half is the up
+// arrow (value - 1), the lower half the down arrow (value + 1), each
+// repeating while held, as a 17 x 17 scroll bar of the design behaves.
+
+#include <QScrollBar>
+#include <QTimer>
+
+namespace dialogs {
+
+class ArrowScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ArrowScrollBar(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    enum class Arrow { None, Up, Down };
+    Arrow arrowAt(const QPoint& position) const;
+    void step();
+
+    Arrow m_held = Arrow::None;
+    QTimer m_repeat;
+};
+
+} // namespace dialogs

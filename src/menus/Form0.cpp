@@ -1,0 +1,151 @@
+#include "menus/Form0.h"
+
+#include "platform/toolkit/WindowScale.h"
+
+#include "effects/DrawEffect.h"
+#include "scenario/Form1.h"
+#include "dialogs/Artwork.h"
+#include "menus/Form4.h"
+#include "menus/Form5.h"
+#include "menus/ItemPicture.h"
+#include "dialogs/ScreenSupport.h"
+#include "menus/VersionBox.h"
+#include "state/GameState.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+using dialogs::Artwork::ItemLook;
+using dialogs::Artwork::MenuItem;
+
+Form0::Form0(QWidget* parent)
+    : QDialog(parent, dialogs::windowFlags(dialogs::WindowKind::CaptionlessDialog))
+{
+    dialogs::setUpWindow(this, 300, 300);
+    m_background = dialogs::Artwork::titleArt();
+    setMouseTracking(true);
+
+    pic_new = makeItem(int(MenuItem::NewGame), QRect(119, 114, 63, 22), &Form0::pic_new_Click);
+    pic_load = makeItem(int(MenuItem::Continue), QRect(119, 141, 63, 24), &Form0::pic_load_Click);
+    pic_end = makeItem(int(MenuItem::End), QRect(119, 177, 63, 24), &Form0::pic_end_Click);
+    pic_info = makeItem(int(MenuItem::Version), QRect(228, 281, 67, 16), &Form0::pic_info_Click);
+    pic_aboutnn = makeItem(int(MenuItem::Profile), QRect(0, 280, 115, 16), &Form0::pic_aboutnn_Click);
+    pic_new[0]->show();
+    pic_end[0]->show();
+    pic_info[0]->show();
+
+    dialogs::centreOnScreen(this);
+    Load();
+}
+
+Form0::~Form0() = default;
+
+Form0::Item Form0::makeItem(int item, const QRect& geometry, void (Form0::*click)())
+{
+    Item pictures{};
+    const ItemLook looks[2] = {ItemLook::Normal, ItemLook::Highlighted};
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = new menus::ItemPicture(dialogs::Artwork::menuItem(MenuItem(item), looks[i]),
+                                                 geometry, this);
+        picture->hide();
+        connect(picture, &menus::ItemPicture::clicked, this, click);
+        pictures[i] = picture;
+    }
+    // Created after index 0, the highlight lies above it. A move over either
+    // picture shows the highlight and hides no other.
+    for (menus::ItemPicture* picture : pictures)
+        connect(picture, &menus::ItemPicture::mouseMoved, pictures[1], &QWidget::show);
+    return pictures;
+}
+
+void Form0::Load()
+{
+    DrawEffect::Plain_mask = -1;
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
+    Module1::state.Chapter_no = Module1::ReadProgress();
+    Module1::LoadSettings();
+    showItemsForProgress();
+}
+
+// Shows continue from progress 1 and the profiles at 5. Nothing hides them
+// again during the run, even when a new game has lowered the progress.
+void Form0::showItemsForProgress()
+{
+    if (Module1::state.Chapter_no > 0)
+        pic_load[0]->show();
+    if (Module1::state.Chapter_no == Module1::kEpilogue)
+        pic_aboutnn[0]->show();
+}
+
+void Form0::HideHighlights()
+{
+    for (const Item* item : {&pic_new, &pic_load, &pic_end, &pic_info, &pic_aboutnn})
+        (*item)[1]->hide();
+}
+
+void Form0::pic_new_Click()
+{
+    HideHighlights();
+    Module1::ResetNewGame();
+    QPointer<Form0> alive(this);
+    {
+        Form1 game(this);
+        game.exec();
+    }
+    if (!alive)
+        return;
+    Module1::state.Chapter_no = Module1::ReadProgress();
+    showItemsForProgress();
+}
+
+void Form0::pic_load_Click()
+{
+    HideHighlights();
+    QPointer<Form0> alive(this);
+    {
+        Form4 chapters(this);
+        chapters.exec();
+    }
+    if (!alive)
+        return;
+    Module1::state.Chapter_no = Module1::ReadProgress();
+    if (Module1::state.Chapter_no == Module1::kEpilogue)
+        pic_aboutnn[0]->show();
+}
+
+// Ends the program at once: the title menu's modal run returns to main,
+// which returns. Nothing is stored.
+void Form0::pic_end_Click()
+{
+    done(QDialog::Accepted);
+}
+
+void Form0::pic_info_Click()
+{
+    HideHighlights();
+    menus::ShowVersionBox(this);
+}
+
+void Form0::pic_aboutnn_Click()
+{
+    HideHighlights();
+    Form5 profiles(this);
+    profiles.exec();
+}
+
+void Form0::reject() {}
+
+void Form0::mouseMoveEvent(QMouseEvent* event)
+{
+    // Moves over a visible item are taken by its picture; this one is over
+    // the background.
+    HideHighlights();
+    QDialog::mouseMoveEvent(event);
+}
+
+void Form0::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
+}

@@ -1,0 +1,86 @@
+#include "menus/Form4.h"
+
+#include "platform/toolkit/WindowScale.h"
+
+#include "platform/toolkit/Fonts.h"
+#include "scenario/Form1.h"
+#include "dialogs/Artwork.h"
+#include "dialogs/PictureButton.h"
+#include "dialogs/ScreenSupport.h"
+#include "state/GameState.h"
+
+#include <QPainter>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kButtonBack(179, 139, 115);
+constexpr int kChapterButtons = 5;
+
+} // namespace
+
+Form4::Form4(QWidget* parent)
+    : QDialog(parent, dialogs::windowFlags(dialogs::WindowKind::CaptionlessDialog))
+{
+    dialogs::setUpWindow(this, 300, 300);
+    m_background = dialogs::Artwork::titleArt();
+
+    const QString captions[6] = {QStringLiteral("Chapter 1"), QStringLiteral("Chapter 2"),
+                                 QStringLiteral("Chapter 3"), QStringLiteral("Chapter 4"),
+                                 QStringLiteral("Epilogue"), QStringLiteral("BACK")};
+    const int tops[6] = {88, 120, 152, 184, 216, 264};
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new dialogs::PictureButton(captions[i], this);
+        button->setGeometry(8, tops[i], 285, 25);
+        button->setFont(platform::designFont(platform::kPGothic, 12, true));
+        button->setBackColor(kButtonBack);
+        button->setCaptionColour(Qt::black);
+        button->setVisible(i == 5);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        Command1[i] = button;
+    }
+
+    dialogs::centreOnScreen(this);
+    ShowUnlockedChapters();
+}
+
+Form4::~Form4() = default;
+
+// ReadProgress gives 0..5 whatever the store holds: a text that is not a
+// number reads as 0 (nothing reached), one above 5 as 5 (the whole story).
+// The clamp keeps the buttons in range even so.
+void Form4::ShowUnlockedChapters()
+{
+    const int reached = std::clamp<int>(Module1::ReadProgress(), 0, kChapterButtons);
+    for (int i = 0; i < reached; ++i)
+        Command1[i]->show();
+}
+
+void Form4::Command1_Click(int index)
+{
+    if (index >= kChapterButtons) {
+        done(QDialog::Accepted);
+        return;
+    }
+    Module1::LoadSettings();
+    Module1::state.Chapter_no = int16_t(index + 1);
+    Module1::state.Replay_mode = 1;
+    QPointer<Form4> alive(this);
+    {
+        Form1 game(this);
+        game.exec();
+    }
+    if (alive)
+        ShowUnlockedChapters();
+}
+
+// "BACK" is the way out; Escape does nothing, as on the other screens.
+void Form4::reject() {}
+
+void Form4::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
+}

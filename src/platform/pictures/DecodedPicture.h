@@ -1,0 +1,51 @@
+#pragma once
+// Picture files decoded into images, without any window or drawing code, so
+// that the game and the story checker read every file the same way. A
+// decoded picture owns its image (and, for an icon of several sizes, the
+// image of every size); sizes are in pixels.
+
+#include "diagnostics/Diagnostic.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace pictures {
+
+enum class PictureKind { Bitmap, Icon };
+
+struct DecodedPicture {
+    // Null when the file could not be shown. A bitmap is opaque RGB32; an
+    // icon is premultiplied ARGB32 and keeps its own transparency.
+    QImage image;
+    PictureKind kind = PictureKind::Bitmap;
+    // An icon file may hold the same icon at several sizes: all of them,
+    // `image` among them, for drawing at another size from the nearest one.
+    std::vector<QImage> iconSizes;
+
+    bool isNull() const { return image.isNull(); }
+};
+
+// Reads the picture file at `path`, its format decided by its content (BMP,
+// ICO, GIF, JPEG, PNG; the name needs no extension). The problems name the
+// file as `path`. A picture that shows, but not wholly as stored (cut short,
+// say), has an image and a problem; a picture that cannot be shown has a null
+// image and one problem saying why.
+//
+// Each problem's sentence is written to follow the file's name: for a picture
+// that shows it says what is wrong with it ("is cut short: ..."), for one that
+// does not it gives the reason ("RLE4 data ends before ...").
+diag::Checked<DecodedPicture> decodePicture(const QString& path);
+
+// The same for bytes already read; the problems carry no place.
+diag::Checked<DecodedPicture> decodePictureData(const QByteArray& data);
+
+// The most pixels a picture may have; a larger one is refused before its
+// pixels are allocated. About 5800 x 5800, far beyond the 600 x 400 scene,
+// with room for the copies that drawing makes.
+constexpr qint64 kLargestPicturePixels = 128LL * 1024 * 1024 / 4;
+
+} // namespace pictures

@@ -1,0 +1,211 @@
+#include "platform/program/CommandLine.h"
+
+#include "platform/program/Version.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+// One option of the game: its names (one letter for a short form), the help
+// line, the name of its value (empty for a switch) and how its value lands in
+// the options. `apply` returns an error text when the value is not usable.
+struct OptionEntry {
+    QStringList names;
+    QString help;
+    QString valueName;
+    QString (*apply)(const QString& value, GameOptions& options);
+};
+
+constexpr int kSmallestScale = 1;
+constexpr int kLargestScale = 4;
+
+QString applyScale(const QString& value, GameOptions& options)
+{
+    if (value == QLatin1String("auto")) {
+        options.scale = 0;
+        return {};
+    }
+    // Whole factors only: a fractional one would draw the pictures' pixels
+    // in uneven widths; a desktop that wants 1.5 sets QT_SCALE_FACTOR.
+    bool ok = false;
+    const int factor = value.toInt(&ok);
+    if (!ok || factor < kSmallestScale || factor > kLargestScale)
+        return QStringLiteral("--scale takes a whole factor 1 to 4 or auto, not '%1'").arg(value);
+    options.scale = factor;
+    return {};
+}
+
+const std::vector<OptionEntry>& gameOptionTable()
+{
+    static const std::vector<OptionEntry> table = {
+        {{QStringLiteral("scale")},
+         QStringLiteral("scale the windows by a whole FACTOR 1 to 4, or auto (the default)"),
+         QStringLiteral("FACTOR"), &applyScale},
+    };
+    return table;
+}
+
+// QApplication reads these from the same command line and removes them; they
+// are Qt's documented options, so they are let through here untouched.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true},
+    {"reverse", false}, {"widgetcount", false}, {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+
+const QString kProgram = QStringLiteral("arnelia");
+const QString kUsage = QStringLiteral("Usage: arnelia [OPTION]... [STORY_FOLDER]\n");
+
+QString optionColumn(const QStringList& names, const QString& valueName)
+{
+    QStringList shown;
+    for (const QString& name : names)
+        shown << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString column = shown.join(QStringLiteral(", "));
+    if (!valueName.isEmpty())
+        column += u' ' + valueName;
+    return column;
+}
+
+QString helpText()
+{
+    struct Line {
+        QString column;
+        QString help;
+    };
+    std::vector<Line> lines = {{optionColumn({QStringLiteral("h"), QStringLiteral("help")}, {}),
+                                QStringLiteral("show this help and exit")},
+                               {optionColumn({QStringLiteral("version")}, {}),
+                                QStringLiteral("show the version and exit")}};
+    for (const OptionEntry& entry : gameOptionTable())
+        lines.push_back({optionColumn(entry.names, entry.valueName), entry.help});
+    qsizetype width = 0;
+    for (const Line& line : lines)
+        width = std::max(width, line.column.size());
+
+    QString text = kUsage;
+    text += QStringLiteral(
+        "Plays the story in STORY_FOLDER, the folder that holds its dat, img and snd\n"
+        "folders (names in any case), or else the first story found: beside the\n"
+        "program, in the installed data folder, then in $XDG_DATA_DIRS/arnelia.\n"
+        "\n"
+        "Options:\n");
+    for (const Line& line : lines)
+        text += QStringLiteral("  ") + line.column.leftJustified(width + 2) + line.help + u'\n';
+    text += QStringLiteral(
+        "\n"
+        "Progress and options of the story found without a folder given are kept in\n"
+        "$XDG_CONFIG_HOME/arnelia/arnelia.ini (~/.config when unset); every other\n"
+        "story folder keeps its own file in $XDG_CONFIG_HOME/arnelia/stories/.\n"
+        "\n"
+        "Exit status: 0 when the game ends from its menu, 2 on bad usage or when no\n"
+        "story is found.\n");
+    return text;
+}
+
+CommandLineOutcome usageError(const QString& what)
+{
+    CommandLineOutcome outcome;
+    outcome.err = kProgram + QStringLiteral(": ") + what + u'\n' + kUsage +
+                  QStringLiteral("Try 'arnelia --help' for more information.\n");
+    outcome.exitStatus = 2;
+    return outcome;
+}
+
+// The unknown option as the player typed it ("-x", "--fullscreen"): the
+// parser reports bare names, and with single-dash words read as long options
+// it cannot tell "-x" from "--x". Anything after "--" is a folder name.
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--"))
+            break;
+        if (!argument.startsWith(u'-') || argument.size() < 2)
+            continue;
+        const QString typed = argument.section(u'=', 0, 0);
+        const qsizetype dashes = typed.startsWith(QStringLiteral("--")) ? 2 : 1;
+        if (typed.mid(dashes) == name)
+            return typed;
+    }
+    return QStringLiteral("--") + name;
+}
+
+QCommandLineOption makeOption(const QStringList& names, const QString& valueName, bool hidden)
+{
+    QCommandLineOption option(names, QString(), valueName);
+    if (hidden)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+} // namespace
+
+CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = makeOption({QStringLiteral("h"), QStringLiteral("help")}, {}, false);
+    const QCommandLineOption version = makeOption({QStringLiteral("version")}, {}, false);
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : kQtOptions)
+        parser.addOption(makeOption({QLatin1String(qt.name)}, qt.takesValue ? QStringLiteral("value") : QString(), true));
+    std::vector<QCommandLineOption> entries;
+    for (const OptionEntry& entry : gameOptionTable()) {
+        entries.push_back(makeOption(entry.names, entry.valueName, false));
+        parser.addOption(entries.back());
+    }
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return usageError(QStringLiteral("unknown option '%1'")
+                                  .arg(typedOption(arguments, parser.unknownOptionNames().constFirst())));
+        return usageError(parser.errorText());
+    }
+    if (parser.isSet(help))
+        return {std::nullopt, helpText(), {}, 0};
+    if (parser.isSet(version))
+        return {std::nullopt, versionLine(kProgram) + u'\n', {}, 0};
+
+    GameOptions options;
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return usageError(QStringLiteral("one story folder at a time, not %1").arg(folders.size()));
+    if (!folders.isEmpty()) {
+        if (folders.front().isEmpty())
+            return usageError(QStringLiteral("the story folder given is an empty name"));
+        options.storyFolder = folders.front();
+    }
+    const std::vector<OptionEntry>& table = gameOptionTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!parser.isSet(entries[i]))
+            continue;
+        const QString value = table[i].valueName.isEmpty() ? QString() : parser.value(entries[i]);
+        const QString problem = table[i].apply(value, options);
+        if (!problem.isEmpty())
+            return usageError(problem);
+    }
+    return {options, {}, {}, 0};
+}
+
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace platform

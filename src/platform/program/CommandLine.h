@@ -1,0 +1,45 @@
+#pragma once
+// The game's command line, in the usual GNU form and read with Qt's own
+// parser: `arnelia [OPTION]... [STORY_FOLDER]`. Read before any window or
+// display connection exists, so that --help, --version and bad usage answer
+// in a terminal without a desktop.
+//
+// Adding an option is one row in the table of CommandLine.cpp (names, help
+// text, value name, and the function that stores its value in GameOptions)
+// plus its member here.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+// What the player asked for on the command line.
+struct GameOptions {
+    // The story folder given, as typed (empty: look in the usual places).
+    QString storyFolder;
+    // --scale: a whole factor 1 to 4 for every window, or 0 for auto (a
+    // factor chosen from the screen once it is known).
+    int scale = 0;
+};
+
+// What the program does with its command line: start with `options`, or
+// print `out` and `err` and end with `exitStatus` (0 after --help and
+// --version, 2 after bad usage).
+struct CommandLineOutcome {
+    std::optional<GameOptions> options;
+    QString out;
+    QString err;
+    int exitStatus = 0;
+};
+
+// `arguments` are the program's own, the program's name first. Qt's own
+// options (-platform, -style, …) are accepted and left to QApplication.
+CommandLineOutcome parseGameCommandLine(const QStringList& arguments);
+
+// The program's arguments as the operating system gave them, decoded from
+// the locale (for reading them before QApplication exists).
+QStringList argumentList(int argc, char** argv);
+
+} // namespace platform

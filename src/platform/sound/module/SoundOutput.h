@@ -1,0 +1,45 @@
+#pragma once
+// What the game asks of the loadable sound module: decoding a file and
+// playing one sound at a time on the audio device. The module holds SDL and
+// the decoders' libraries, so none of them is loaded before the first sound.
+// Only this header is shared between the two; the module reports nothing
+// itself and returns its problems as values.
+
+#include "platform/sound/decode/SoundDecode.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace sounddevice {
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+
+    // Reads and decodes the file at `path` (local, resolved).
+    virtual diag::Checked<sound::Pcm> load(const QString& path) = 0;
+
+    // Opens the audio device; false, with `why`, when none can be opened.
+    virtual bool open(QString* why) = 0;
+    // Stops the sound and closes the device, so that neither the game nor
+    // the sound server wakes for it. Safe when closed.
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // True when the open device went away (its sound server stopped).
+    virtual bool lost() const = 0;
+
+    // Starts `sound`, replacing the one playing; the module keeps it only
+    // while it plays.
+    virtual void start(std::shared_ptr<const sound::Pcm> sound) = 0;
+    // Stops the sound and lets go of it.
+    virtual void stop() = 0;
+    // True until the last sample of the sound has been handed to the device.
+    virtual bool playing() const = 0;
+};
+
+// The module's one exported function: a new, closed output owned by the caller.
+using CreateSoundOutput = SoundOutput* (*)();
+inline constexpr char kCreateSoundOutputName[] = "arneliaCreateSoundOutput";
+
+} // namespace sounddevice
