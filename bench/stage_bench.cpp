@@ -115,8 +115,8 @@ public:
         // Repaints cost nothing until the window is exposed.
         for (int i = 0; i < 200 && !(m_form.windowHandle() && m_form.windowHandle()->isExposed()); ++i)
             QApplication::processEvents();
-        scene->command3(u"3,12", {});
-        scene->commandB(u"B,3", {});
+        scene->background(script::Background{script::Fill::Picture, 12}, {});
+        scene->loadRoster(script::parseRoster(u"B,3", {}), {});
     }
 
     QTemporaryDir m_dir;
@@ -145,7 +145,8 @@ BENCHMARK(BM_Memcpy600x400);
 void BM_Command5(benchmark::State& state)
 {
     Stage& s = theStage();
-    run(state, [&] { s.scene->commandFigure(u"5,3", s.pump, {}); });
+    const script::Figure figure{0, 3, false}; // the line "5,3"
+    run(state, [&] { s.scene->figure(figure, s.pump); });
 }
 BENCHMARK(BM_Command5);
 

@@ -7,6 +7,7 @@
 #include "platform/program/StoryFolder.h"
 #include "platform/toolkit/WindowScale.h"
 #include "menus/Form0.h"
+#include "scenario/Form1.h"
 #include "state/SettingsStore.h"
 
 #include <QApplication>
@@ -23,9 +24,6 @@
 #endif
 
 namespace {
-
-// The game window's designed height, which --scale auto fits to the screen.
-constexpr int kGameWindowHeight = 521;
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -103,7 +101,7 @@ int main(int argc, char** argv)
     // Auto needs the screen, known only once Qt has connected to it.
     const int scale = command.options->scale;
     platform::setGlobalScale(scale > 0 ? scale
-                                       : platform::autoScale(QGuiApplication::primaryScreen(), kGameWindowHeight));
+                                       : platform::autoScale(QGuiApplication::primaryScreen(), Form1::kClientSize.height()));
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.

@@ -12,7 +12,6 @@
 #include "script/Names.h"
 #include "state/GameState.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,15 +54,6 @@ QString shownCharacter(QChar c)
     if (c == u' ' || (c.isPrint() && !isBlank(c)))
         return QStringLiteral("\"%1\"").arg(c);
     return QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
-}
-
-// Why a number argument is no 16-bit number, in words.
-QString badNumber(const QString& what, QStringView text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[ \\t]*[+-]?[0-9]+[ \\t]*$"));
-    if (digits.match(text.toString()).hasMatch())
-        return QStringLiteral("%1 %2 is outside 16 bits, -32768 to 32767").arg(what, text.trimmed().toString());
-    return QStringLiteral("%1 \"%2\" is not a number").arg(what, text.toString());
 }
 
 } // namespace
@@ -133,26 +123,40 @@ bool ChapterCheck::checkLineAsText(const QString& line)
     return true;
 }
 
-std::optional<int16_t> ChapterCheck::numberOf(const script::Command& command, const QString& what,
-                                              const QString& outcome)
+// A number argument that means nothing, in the checker's words: what the
+// line is and what the game then does.
+Flow ChapterCheck::refused(const script::Refused& value, const script::Command& line)
 {
-    if (!command.number)
-        problem(QStringLiteral("%1 (%2)").arg(badNumber(what, command.argument), outcome));
-    return command.number;
+    const QChar code = line.code();
+    const QString what = code == u'0'   ? QStringLiteral("pause")
+                         : code == u'3' ? QStringLiteral("background")
+                         : code == u'4' ? QStringLiteral("event picture")
+                                        : QStringLiteral("figure");
+    const QString outcome = code == u'0' ? QStringLiteral("the game goes on at once") : kNothing;
+    switch (value.reason) {
+    case script::Refusal::NotANumber:
+        problem(QStringLiteral("%1 \"%2\" is not a number (%3)").arg(what, line.argument.toString(), outcome));
+        break;
+    case script::Refusal::OutsideSixteenBits:
+        problem(QStringLiteral("%1 %2 is outside 16 bits, -32768 to 32767 (%3)")
+                    .arg(what, line.argument.trimmed().toString(), outcome));
+        break;
+    case script::Refusal::NoNegation:
+        problem(code == u'4' ? QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)").arg(kNothing)
+                             : QStringLiteral("figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)").arg(kNothing));
+        break;
+    }
+    return Flow::GoOn;
 }
 
-Flow ChapterCheck::pause(const script::Command& line)
+Flow ChapterCheck::pause(const script::Pause& value, const script::Command&)
 {
-    const std::optional<int16_t> seconds =
-        numberOf(line, QStringLiteral("pause"), QStringLiteral("the game goes on at once"));
-    if (!seconds)
-        return Flow::GoOn;
-    const script::Interval interval = script::pauseInterval(*seconds);
+    const script::Interval& interval = value.interval;
     if (!interval.adjustment.isEmpty()) {
         const QString outcome = interval.ms > 0 ? QStringLiteral("the game pauses %1 seconds").arg(script::kLongestSeconds)
                                                 : QStringLiteral("the game goes on at once");
         problem(QStringLiteral("pause of %1 seconds is outside 1 to %2 (%3)")
-                    .arg(*seconds)
+                    .arg(value.seconds)
                     .arg(script::kLongestSeconds)
                     .arg(outcome));
     }
@@ -165,14 +169,14 @@ Flow ChapterCheck::pause(const script::Command& line)
     return Flow::GoOn;
 }
 
-Flow ChapterCheck::checkSound(const script::Command& line)
+Flow ChapterCheck::sound(const script::Sound& value, const script::Command&)
 {
-    const QString name = line.argument.toString();
+    const QString name = value.file.toString();
     if (name.isEmpty()) {
         problem(QStringLiteral("sound line without a file name (the default sound plays instead)"));
         return Flow::GoOn;
     }
-    const FileVerdict verdict = m_files.sound(script::soundName(line.argument));
+    const FileVerdict verdict = m_files.sound(script::soundName(value.file));
     if (!verdict.problem.isEmpty())
         problem(QStringLiteral("sound snd/%1 %2").arg(name, verdict.problem));
     return Flow::GoOn;
@@ -185,48 +189,27 @@ void ChapterCheck::checkPicture(const QString& what, const script::DataName& nam
         problem(QStringLiteral("%1 %2 %3").arg(what, name.shown(), verdict.problem));
 }
 
-Flow ChapterCheck::background(const script::Command& line)
+Flow ChapterCheck::background(const script::Background& value, const script::Command&)
 {
-    const std::optional<int16_t> n = numberOf(line, QStringLiteral("background"), kNothing);
-    // -1 and 0 fill the scene black and white; they name no picture.
-    if (n && *n != -1 && *n != 0)
-        checkPicture(QStringLiteral("background picture"), script::backgroundName(*n));
+    // Black and white fills name no picture.
+    if (value.fill == script::Fill::Picture)
+        checkPicture(QStringLiteral("background picture"), script::backgroundName(value.picture));
     return Flow::GoOn;
 }
 
-// The size of a number whose sign says something more (an event picture
-// over the background, a mirrored figure): no value for 0, which names
-// nothing, nor for -32768, whose size does not fit 16 bits.
-std::optional<int16_t> ChapterCheck::magnitudeOf(const script::Command& line, const QString& what,
-                                                 const QString& tooNegative)
+Flow ChapterCheck::eventPicture(const script::EventPicture& value, const script::Command&)
 {
-    const std::optional<int16_t> n = numberOf(line, what, kNothing);
-    if (!n || *n == 0)
-        return std::nullopt;
-    if (*n == INT16_MIN) {
-        problem(tooNegative.arg(kNothing));
-        return std::nullopt;
-    }
-    return int16_t(std::abs(*n));
-}
-
-Flow ChapterCheck::eventPicture(const script::Command& line)
-{
-    const std::optional<int16_t> n = magnitudeOf(
-        line, QStringLiteral("event picture"),
-        QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)"));
-    if (n)
-        checkPicture(QStringLiteral("event picture"), script::eventPictureName(*n));
+    // 0 shows the background again and names no picture.
+    if (value.picture != 0)
+        checkPicture(QStringLiteral("event picture"), script::eventPictureName(value.picture));
     return Flow::GoOn;
 }
 
-Flow ChapterCheck::figure(const script::Command& line)
+Flow ChapterCheck::figure(const script::Figure& value, const script::Command&)
 {
-    const std::optional<int16_t> n = magnitudeOf(
-        line, QStringLiteral("figure"),
-        QStringLiteral("figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)"));
-    if (n)
-        checkFigureNumber(*n);
+    // 0 empties the slot.
+    if (value.character != 0)
+        checkFigureNumber(value.character);
     return Flow::GoOn;
 }
 
@@ -271,31 +254,31 @@ QString ChapterCheck::slotShows(int16_t index) const
     return QStringLiteral("the slot shows the background only");
 }
 
-Flow ChapterCheck::checkMessage(const script::Command& line)
+Flow ChapterCheck::message(const script::Message& value, const script::Command& line)
 {
     const QString command = QString(line.code());
-    const QString message = line.argument.toString();
-    if (message.isEmpty()) {
+    const script::MessageParts& parts = value.parts;
+    if (parts.message.isEmpty()) {
         problem(QStringLiteral("\"%1\" without a message").arg(command));
     } else {
-        const QChar position = message.front();
+        const QChar position = parts.positionMark;
         if (position >= u'4' && position <= u'9')
             problem(QStringLiteral("speaker position %1 is not 0 to 3 (no balloon shows)").arg(position));
         else if (position < u'0' || position > u'3')
             problem(QStringLiteral("speaker position \"%1\" is not a digit 0 to 3 (no balloon shows)").arg(position));
-        if (message.size() < 3) {
-            problem(QStringLiteral("message \"%1\" has no speaker name or text").arg(message));
+        if (!parts.hasText) {
+            problem(QStringLiteral("message \"%1\" has no speaker name or text").arg(parts.message));
         } else {
-            // The game's own split, with its warnings kept out of the
+            // The game's own names, with its warnings kept out of the
             // report: what they say is said here in the checker's words.
             const diag::Collector quiet;
-            const script::MessageText text = script::splitMessage(
-                message, QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine));
+            const script::MessageText text = script::withNames(
+                parts, QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine));
             checkMessageLines(text.lines);
         }
     }
     // A message that waits ends the run; the next run empties the window.
-    if (command != u'8')
+    if (!value.waits)
         return Flow::GoOn;
     m_drawnRows.clear();
     return Flow::Wait;
@@ -329,15 +312,15 @@ void ChapterCheck::checkMessageLines(const QStringList& lines)
     }
 }
 
-Flow ChapterCheck::blackOut(const script::Command&)
+Flow ChapterCheck::blackOut(const script::BlackOut&, const script::Command&)
 {
     m_drawnRows.clear();
     return Flow::GoOn;
 }
 
-Flow ChapterCheck::roster(const script::Command& line)
+Flow ChapterCheck::roster(const script::RosterList& value, const script::Command&)
 {
-    const script::RosterLine roster = script::parseRoster(line.text, {});
+    const script::RosterLine& roster = value.line;
     if (roster.cut) {
         problem(QStringLiteral("roster of %1 items; only %2 fit (items %3 to %1 are not loaded)")
                     .arg(roster.listed)

@@ -31,7 +31,7 @@ struct CarriedState {
     bool rosterLoaded = false;
     QString rosterFile;
     int rosterLine = 0;
-    std::array<std::optional<int16_t>, 23> shown{};
+    std::array<std::optional<int16_t>, script::kCharacterSurfaces> shown{};
 };
 
 class ChapterCheck final : private script::CommandHandler {
@@ -49,28 +49,23 @@ private:
     bool checkLineAsText(const QString& line);
     void checkUnrunnable(const script::ParsedLine& parsed);
 
-    // The judgement of each row of the command table.
-    script::Flow pause(const script::Command& command) override;
-    script::Flow soundWaiting(const script::Command& command) override { return checkSound(command); }
-    script::Flow sound(const script::Command& command) override { return checkSound(command); }
-    script::Flow background(const script::Command& command) override;
-    script::Flow eventPicture(const script::Command& command) override;
-    script::Flow figure(const script::Command& command) override;
-    script::Flow messageWaiting(const script::Command& command) override { return checkMessage(command); }
-    script::Flow message(const script::Command& command) override { return checkMessage(command); }
-    script::Flow blackOut(const script::Command& command) override;
-    script::Flow roster(const script::Command& command) override;
+    // The judgement of each decoded command.
+    script::Flow refused(const script::Refused& value, const script::Command& command) override;
+    script::Flow pause(const script::Pause& value, const script::Command& command) override;
+    script::Flow sound(const script::Sound& value, const script::Command& command) override;
+    script::Flow background(const script::Background& value, const script::Command& command) override;
+    script::Flow eventPicture(const script::EventPicture& value, const script::Command& command) override;
+    script::Flow figure(const script::Figure& value, const script::Command& command) override;
+    script::Flow message(const script::Message& value, const script::Command& command) override;
+    script::Flow blackOut(const script::BlackOut& value, const script::Command& command) override;
+    script::Flow roster(const script::RosterList& value, const script::Command& command) override;
     // The names and the title: nothing in the line can go wrong.
-    script::Flow firstHeroName(const script::Command&) override { return script::Flow::GoOn; }
-    script::Flow showTitle(const script::Command&) override { return script::Flow::GoOn; }
-    script::Flow hideTitle(const script::Command&) override { return script::Flow::GoOn; }
-    script::Flow secondHeroName(const script::Command&) override { return script::Flow::GoOn; }
+    script::Flow heroName(const script::HeroName&, const script::Command&) override { return script::Flow::GoOn; }
+    script::Flow chapterTitle(const script::ChapterTitle&, const script::Command&) override
+    {
+        return script::Flow::GoOn;
+    }
 
-    script::Flow checkSound(const script::Command& command);
-    script::Flow checkMessage(const script::Command& command);
-    std::optional<int16_t> numberOf(const script::Command& command, const QString& what, const QString& outcome);
-    std::optional<int16_t> magnitudeOf(const script::Command& command, const QString& what,
-                                       const QString& tooNegative);
     void checkPicture(const QString& what, const script::DataName& name);
     void checkFigureNumber(int16_t n);
     void checkMessageLines(const QStringList& lines);

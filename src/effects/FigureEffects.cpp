@@ -14,8 +14,6 @@ namespace DrawEffect {
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 bool isEmptyRegion(int32_t width, int32_t height) { return width <= 0 || height <= 0; }
 

@@ -1,5 +1,7 @@
 #include "menus/Form4.h"
 
+#include "script/Names.h"
+
 #include "platform/toolkit/WindowScale.h"
 
 #include "platform/toolkit/Fonts.h"
@@ -27,12 +29,12 @@ Form4::Form4(QWidget* parent)
     dialogs::setUpWindow(this, 300, 300);
     m_background = dialogs::Artwork::titleArt();
 
-    const QString captions[6] = {QStringLiteral("Chapter 1"), QStringLiteral("Chapter 2"),
-                                 QStringLiteral("Chapter 3"), QStringLiteral("Chapter 4"),
-                                 QStringLiteral("Epilogue"), QStringLiteral("BACK")};
     const int tops[6] = {88, 120, 152, 184, 216, 264};
     for (int i = 0; i < 6; ++i) {
-        auto* button = new dialogs::PictureButton(captions[i], this);
+        // Buttons 0 to 4 start chapters 1 to 5, and say so as the chapter
+        // title does; the last one leads back.
+        const QString caption = i < kChapterButtons ? script::chapterCaption(int16_t(i + 1)) : QStringLiteral("BACK");
+        auto* button = new dialogs::PictureButton(caption, this);
         button->setGeometry(8, tops[i], 285, 25);
         button->setFont(platform::designFont(platform::kPGothic, 12, true));
         button->setBackColor(kButtonBack);

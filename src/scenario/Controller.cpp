@@ -1,14 +1,13 @@
 #include "scenario/Controller.h"
 
-#include "platform/toolkit/ClickLabel.h"
 #include "platform/files/DataPath.h"
-#include "platform/toolkit/PictureSurface.h"
-#include "platform/toolkit/Timer.h"
+#include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/MessageBox.h"
-#include "scenario/Form1.h"
+#include "platform/toolkit/Timer.h"
+#include "scenario/GameView.h"
+#include "scenario/Interpreter.h"
 #include "script/Intervals.h"
 #include "script/Names.h"
-#include "dialogs/Form2.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 
@@ -17,10 +16,6 @@
 
 namespace scenario {
 namespace {
-
-// The key codes KeyDown knows by number.
-constexpr int kKeySpace = 32;
-constexpr int kKeyEnter = 13;
 
 // Sets one of the controller's flags for as long as a scope lasts (a run of
 // AdvanceScript, an open settings dialog), unless the window, and the
@@ -43,7 +38,10 @@ private:
 
 } // namespace
 
-Controller::Controller(Form1& window) : m_window(window), m_messageBox(&platform::MsgBox) {}
+Controller::Controller(GameView& view, Interpreter& interpreter)
+    : m_view(view), m_interpreter(interpreter), m_messageBox(&platform::MsgBox)
+{
+}
 
 void Controller::setMessageBox(MessageBox box)
 {
@@ -52,38 +50,38 @@ void Controller::setMessageBox(MessageBox box)
 
 bool Controller::windowGone() const
 {
-    return m_window.isUnloaded();
+    return m_view.isUnloaded();
 }
 
 // ---- the window's events ----
 
 void Controller::startTimerTicked()
 {
-    m_window.tm_Start->stop();
+    m_view.timers().start->stop();
     OpenChapter(Module1::state.Chapter_no);
 }
 
 void Controller::nextTimerTicked()
 {
-    m_window.tm_Next->stop();
+    m_view.timers().next->stop();
     OpenChapter(Module1::state.Chapter_no);
 }
 
 void Controller::waitTimerTicked()
 {
-    m_window.tm_Wait->stop();
+    m_view.timers().wait->stop();
     AdvanceScript();
 }
 
 void Controller::autoTimerTicked()
 {
-    m_window.tm_Auto->stop();
+    m_view.timers().automatic->stop();
     AdvanceScript();
 }
 
 void Controller::keyDown(int& keyCode)
 {
-    if (!m_window.messageWindow().lbl_Next->isHidden()) {
+    if (!m_view.messageWindow().lbl_Next->isHidden()) {
         if (keyCode == kKeySpace || keyCode == kKeyEnter)
             AdvanceScript();
         return;
@@ -98,7 +96,7 @@ void Controller::applyAutoInterval()
     const script::Interval interval = script::autoInterval(Module1::state.Message_timer);
     if (!interval.adjustment.isEmpty())
         diag::report({diag::Kind::SettingValue, interval.adjustment});
-    m_window.tm_Auto->setInterval(interval.ms);
+    m_view.timers().automatic->setInterval(interval.ms);
 }
 
 void Controller::sceneClicked()
@@ -108,7 +106,7 @@ void Controller::sceneClicked()
     // behind the one that opened it, would each open another.
     if (windowGone() || m_settingsOpen)
         return;
-    platform::Timer* automatic = m_window.tm_Auto;
+    platform::Timer* automatic = m_view.timers().automatic;
     const bool autoWasRunning = automatic->isEnabled();
     if (autoWasRunning)
         automatic->stop();
@@ -118,24 +116,14 @@ void Controller::sceneClicked()
 
     applyAutoInterval();
     if (Module1::state.Message_type == 1
-        && (autoWasRunning || !m_window.messageWindow().lbl_Next->isHidden()))
+        && (autoWasRunning || !m_view.messageWindow().lbl_Next->isHidden()))
         automatic->start();
 }
 
 bool Controller::showSettingsDialog()
 {
-    QPointer<Form1> window(&m_window);
-    ScopedFlag open(&m_window, m_settingsOpen);
-    // Held by a QPointer: should the game window go away inside the dialog's
-    // loop, it takes the dialog with it.
-    QPointer<Form2> dialog = new Form2(&m_window);
-    // The dialog pumps events as it loads (its speed preview), before it is
-    // modal: a queued click may have ended the chapter and closed the game
-    // window meanwhile, and then the dialog is not shown over nothing.
-    if (dialog && window && !windowGone())
-        dialog->exec();
-    delete dialog.data();
-    return window && !window->isUnloaded();
+    ScopedFlag open(m_view.widget(), m_settingsOpen);
+    return m_view.openSettings();
 }
 
 // ---- OpenChapter ----
@@ -174,10 +162,10 @@ void Controller::reportMissingScript(const QString& path, const QString& reason,
 {
     const QString shown = QDir::toNativeSeparators(path);
     diag::report({kind, QStringLiteral("the chapter script cannot be opened (%1): %2").arg(reason, shown), {m_fileName}});
-    QPointer<Form1> window(&m_window);
-    m_messageBox(QStringLiteral("シナリオファイルを開けません。\n%1").arg(shown), QStringLiteral("アルネリア"), &m_window);
+    QPointer<QWidget> window(m_view.widget());
+    m_messageBox(QStringLiteral("シナリオファイルを開けません。\n%1").arg(shown), QStringLiteral("アルネリア"), window);
     if (window && !windowGone())
-        m_window.close();
+        m_view.closeWindow();
 }
 
 // ---- AdvanceScript ----
@@ -198,13 +186,13 @@ void Controller::AdvanceScript()
         diag::report({diag::Kind::ScriptLine, QStringLiteral("no script is open; nothing to advance"), {m_fileName}});
         return;
     }
-    QPointer<Form1> window(&m_window);
-    ScopedFlag mark(&m_window, m_running);
+    QPointer<QWidget> window(m_view.widget());
+    ScopedFlag mark(window, m_running);
 
-    m_window.tm_Auto->stop();
-    m_window.messageWindow().clearForRun();
-    m_window.m_keyPreview = false;
-    if (!m_window.pump())
+    m_view.timers().automatic->stop();
+    m_view.messageWindow().clearForRun();
+    m_view.setKeyPreview(false);
+    if (!m_view.pump())
         return;
 
     for (;;) {
@@ -214,7 +202,7 @@ void Controller::AdvanceScript()
         }
         const QString line = m_file.readLine();
         m_lineNumber = m_file.lineNumber();
-        const int16_t result = m_window.RunScriptLine(line);
+        const int16_t result = m_interpreter.RunScriptLine(line, currentLine());
         if (!window || windowGone() || result != 0)
             return;
     }
@@ -226,14 +214,13 @@ void Controller::endChapter()
     GameState& state = Module1::state;
     if (state.Chapter_no == Module1::kEpilogue) {
         Module1::WriteProgress(Module1::kEpilogue);
-        m_window.pic_end->show();
-        m_window.pic_end->raise();
+        m_view.showEndPanel();
         return;
     }
 
     const int16_t stored = Module1::ReadProgress();
     if (state.Replay_mode == 1 && state.Chapter_no < stored) {
-        m_window.close();
+        m_view.closeWindow();
         return;
     }
 
@@ -245,7 +232,7 @@ void Controller::endChapter()
     Module1::WriteProgress(state.Chapter_no);
     Module1::StoreSettings();
     if (stillOpen)
-        m_window.tm_Next->start();
+        m_view.timers().next->start();
 }
 
 } // namespace scenario

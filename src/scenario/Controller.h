@@ -2,23 +2,25 @@
 // The game window's controller: opens a chapter's script, runs its lines
 // until one waits (AdvanceScript), answers the timers, the next mark, the
 // keys and the click on the scene, and goes on from chapter to chapter.
-// Owned by its Form1, whose controls and interpreter it drives.
+// Knows the window only as a GameView; the interpreter runs the lines.
 
+#include "diagnostics/Diagnostic.h"
 #include "platform/files/ScriptFile.h"
-#include "stage/StageTypes.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 
-class Form1;
 class QWidget;
 
 namespace scenario {
 
+class GameView;
+class Interpreter;
+
 class Controller {
 public:
-    explicit Controller(Form1& window);
+    Controller(GameView& view, Interpreter& interpreter);
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
 
@@ -46,7 +48,7 @@ public:
     bool isScriptOpen() const { return m_file.isOpen(); }
     // The chapter's script ("dat/f02") and the line read last from it, also
     // after the file has been closed.
-    stage::LineContext currentLine() const { return {m_fileName, m_lineNumber}; }
+    diag::Where currentLine() const { return {m_fileName, m_lineNumber}; }
 
     // The box that reports a script file that cannot be opened; by default
     // platform::MsgBox. Tests answer it themselves so that nothing blocks.
@@ -54,7 +56,8 @@ public:
     void setMessageBox(MessageBox box);
 
 private:
-    // Form2, modally; false when the game window was closed meanwhile.
+    // The settings dialog, at most one at a time; false when the game window
+    // was closed meanwhile.
     bool showSettingsDialog();
     // The end of the script: the progress stored, the next chapter started,
     // the end panel shown or the window closed.
@@ -62,7 +65,8 @@ private:
     void reportMissingScript(const QString& path, const QString& reason, diag::Kind kind);
     bool windowGone() const;
 
-    Form1& m_window;
+    GameView& m_view;
+    Interpreter& m_interpreter;
     platform::ScriptFile m_file;
     QString m_fileName;     // "dat/f02", for warnings
     int m_lineNumber = 0;   // the line read last; kept after the close

@@ -7,9 +7,12 @@
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/WindowScale.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "platform/toolkit/Twips.h"
 #include "scenario/Controller.h"
-#include "scenario/Interpreter.h"
 #include "scenario/FullScreen.h"
+#include "scenario/Interpreter.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 
@@ -18,21 +21,20 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
 namespace {
 
-constexpr QSize kClientSize{605, 521};
 constexpr int kStartMs = 100;
 constexpr int kNextChapterMs = 1000;
 
-// The key codes KeyDown knows by number.
-constexpr int kKeySpace = 32;
-constexpr int kKeyEnter = 13;
+// Where the name dialog stands, from the game window's top-left corner.
+constexpr int kNameDialogTopTwips = 6500;
+constexpr int kNameDialogLeftTwips = 1600;
 
-constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
 
 // The stand-in for ＭＳ Ｐゴシック sets Latin text wider than the font the end
 // panel was laid out for ("Thank you for your playing." takes 202 pixels at
@@ -52,8 +54,8 @@ void fitTextToBox(QLabel* label)
 
 Form1::Form1(QWidget* parent)
     : QDialog(parent),
-      m_controller(std::make_unique<scenario::Controller>(*this)),
-      m_interpreter(std::make_unique<scenario::Interpreter>(*this))
+      m_interpreter(std::make_unique<scenario::Interpreter>(static_cast<scenario::GameView&>(*this))),
+      m_controller(std::make_unique<scenario::Controller>(static_cast<scenario::GameView&>(*this), *m_interpreter))
 {
     createControls();
     placeOnScreen();
@@ -123,7 +125,7 @@ void Form1::createTimers()
 
 void Form1::createEndPanel()
 {
-    pic_end = new platform::PictureSurface(this, QSize(185, 57), kWhite, platform::SurfaceBorder::None);
+    pic_end = new platform::PictureSurface(this, QSize(185, 57), gdi::kWhite, platform::SurfaceBorder::None);
     pic_end->move(216, 432);
     pic_end->cls();
 
@@ -159,7 +161,7 @@ void Form1::placeOnScreen()
     move(area.center() - QPoint((frame.width() - 1) / 2, (frame.height() - 1) / 2));
 }
 
-stage::LineContext Form1::currentLine() const
+diag::Where Form1::currentLine() const
 {
     return m_controller->currentLine();
 }
@@ -196,9 +198,52 @@ bool Form1::pump()
     return self && !self->m_unloaded;
 }
 
-stage::Pump Form1::pumpFunction()
+void Form1::showChapterTitle(const QString& caption)
 {
-    return [this] { return pump(); };
+    lbl_Chapter->setText(caption);
+    lbl_Chapter->show();
+}
+
+void Form1::hideChapterTitle()
+{
+    lbl_Chapter->hide();
+}
+
+void Form1::showEndPanel()
+{
+    pic_end->show();
+    pic_end->raise();
+}
+
+bool Form1::openSettings()
+{
+    QPointer<Form1> self(this);
+    // Held by a QPointer: should the game window go away inside the dialog's
+    // loop, it takes the dialog with it.
+    QPointer<Form2> dialog = new Form2(this);
+    // The dialog pumps events as it loads (its speed preview), before it is
+    // modal: a queued click may have ended the chapter and closed the game
+    // window meanwhile, and then the dialog is not shown over nothing.
+    if (dialog && self && !m_unloaded)
+        dialog->exec();
+    delete dialog.data();
+    return self && !self->m_unloaded;
+}
+
+bool Form1::askName(const scenario::NamePrompt& prompt)
+{
+    QPointer<Form1> self(this);
+    QPointer<Form3> dialog = new Form3(this);
+    dialog->Label4->setText(prompt.prompt);
+    dialog->Text1->setText(prompt.proposal);
+    dialog->Text1Tag = prompt.tag;
+    // Screen positions of the window's frame, in twips.
+    const QRect frame = frameGeometry();
+    dialog->setTopLeftTwips(platform::toTwips(frame.top()) + kNameDialogTopTwips,
+                            platform::toTwips(frame.left()) + kNameDialogLeftTwips);
+    dialog->exec();
+    delete dialog.data();
+    return self && !self->m_unloaded;
 }
 
 // ---- window events ----
@@ -239,9 +284,9 @@ void Form1::keyPressEvent(QKeyEvent* event)
         return;
     int keyCode = event->key();
     if (event->key() == Qt::Key_Space)
-        keyCode = kKeySpace;
+        keyCode = scenario::kKeySpace;
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        keyCode = kKeyEnter;
+        keyCode = scenario::kKeyEnter;
     KeyDown(keyCode);
 }
 

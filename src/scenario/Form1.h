@@ -4,13 +4,16 @@
 // (scenario::Interpreter, behind RunScriptLine) and the controller that
 // reads a chapter's script, waits for the player or a timer and goes on from
 // chapter to chapter (scenario::Controller, behind OpenChapter and
-// AdvanceScript).
+// AdvanceScript); both see the window only as a scenario::GameView, and its
+// own handlers are one-line forwarders to them.
 // Opened modally by its callers: `Form1 w(parent); w.exec();`. Positions are
 // pixels of the 605 x 521 client area.
 
-#include "stage/StageTypes.h"
+#include "diagnostics/Diagnostic.h"
+#include "scenario/GameView.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -31,9 +34,12 @@ class MessageWindow;
 class SceneLayers;
 }
 
-class Form1 : public QDialog {
+class Form1 : public QDialog, private scenario::GameView {
     Q_OBJECT
 public:
+    // The client area, in designed pixels.
+    static constexpr QSize kClientSize{605, 521};
+
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -50,8 +56,8 @@ public:
     platform::Timer* tm_Wait = nullptr;      // ends a pause (command "0")
     platform::Timer* tm_Auto = nullptr;      // automatic advance
 
-    stage::SceneLayers& scene() { return *m_scene; }
-    stage::MessageWindow& messageWindow() { return *m_message; }
+    stage::SceneLayers& scene() override { return *m_scene; }
+    stage::MessageWindow& messageWindow() override { return *m_message; }
     // The parts the window holds, for tests to drive.
     scenario::Controller& controller() { return *m_controller; }
     scenario::Interpreter& interpreter() { return *m_interpreter; }
@@ -61,7 +67,7 @@ public:
     // While on, space and Enter reach KeyDown (command "8" turns it on).
     bool keyPreview() const { return m_keyPreview; }
     // Set by Unload: the window was closed; a run in progress stops.
-    bool isUnloaded() const { return m_unloaded; }
+    bool isUnloaded() const override { return m_unloaded; }
     // True while AdvanceScript is running lines.
     bool isRunning() const;
     // True while a chapter's script is open: from OpenChapter to the end of
@@ -69,7 +75,7 @@ public:
     bool isScriptOpen() const;
     // The chapter's script ("dat/f02") and the line read last from it, also
     // after the file has been closed; for warnings.
-    stage::LineContext currentLine() const;
+    diag::Where currentLine() const;
 
     // Executes one script line: 1 = stop reading and wait, 0 = go on.
     int16_t RunScriptLine(const QString& line);
@@ -85,8 +91,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class scenario::Controller;
-    friend class scenario::Interpreter;
+    // What the interpreter and the controller ask of the window.
+    scenario::GameTimers timers() override { return {tm_Start, tm_Next, tm_Wait, tm_Auto}; }
+    bool pump() override;
+    void setKeyPreview(bool on) override { m_keyPreview = on; }
+    void showChapterTitle(const QString& caption) override;
+    void hideChapterTitle() override;
+    void showEndPanel() override;
+    bool openSettings() override;
+    bool askName(const scenario::NamePrompt& prompt) override;
+    void closeWindow() override { close(); }
+    QWidget* widget() override { return this; }
 
     void createControls();
     void createEndPanel();
@@ -105,14 +120,10 @@ private:
     void mainClick();
     void command1Click();
 
-    // Pumps pending events; false when the window was closed meanwhile.
-    bool pump();
-    stage::Pump pumpFunction();
-
     std::unique_ptr<stage::SceneLayers> m_scene;
     std::unique_ptr<stage::MessageWindow> m_message;
-    std::unique_ptr<scenario::Controller> m_controller;
     std::unique_ptr<scenario::Interpreter> m_interpreter;
+    std::unique_ptr<scenario::Controller> m_controller;
     scenario::FullScreen* m_fullScreen = nullptr; // owned by this window
     bool m_keyPreview = false;
     bool m_loaded = false;

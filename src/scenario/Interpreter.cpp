@@ -1,32 +1,21 @@
-// The game window's interpreter: RunScriptLine, and what the game does for
-// each row of the script's command table.
+// The game window's interpreter: RunScriptLine, and what the game does with
+// each decoded command of the script's command table.
 
 #include "scenario/Interpreter.h"
 
-#include "platform/toolkit/ClickLabel.h"
 #include "platform/files/DataPath.h"
 #include "platform/sound/Sound.h"
-#include "platform/toolkit/Timer.h"
-#include "platform/toolkit/Twips.h"
 #include "platform/text/Cp932.h"
-#include "scenario/Form1.h"
-#include "script/Intervals.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/Timer.h"
+#include "scenario/GameView.h"
 #include "script/Names.h"
-#include "dialogs/Form3.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-
 namespace scenario {
 namespace {
-
-// Where the name dialog stands, from the game window's top-left corner.
-constexpr int kNameDialogTopTwips = 6500;
-constexpr int kNameDialogLeftTwips = 1600;
 
 using script::Flow;
 
@@ -38,13 +27,13 @@ Flow stopIfClosed(bool stillOpen)
 
 } // namespace
 
-Interpreter::Interpreter(Form1& window) : m_window(window) {}
+Interpreter::Interpreter(GameView& view) : m_view(view) {}
 
 // ---- RunScriptLine ----
 
-int16_t Interpreter::RunScriptLine(const QString& line, const stage::LineContext& where)
+int16_t Interpreter::RunScriptLine(const QString& line, const diag::Where& where)
 {
-    if (m_window.isUnloaded())
+    if (m_view.isUnloaded())
         return 0;
     const script::ParsedLine parsed = script::parseLine(line, where);
     diag::report(parsed.problems);
@@ -53,142 +42,108 @@ int16_t Interpreter::RunScriptLine(const QString& line, const stage::LineContext
     return int16_t(script::run(*this, parsed.command));
 }
 
-Flow Interpreter::pause(const script::Command& command)
+// A line whose argument means nothing does nothing; reading goes on.
+Flow Interpreter::refused(const script::Refused& value, const script::Command&)
 {
-    // A pause that is not a 16-bit number waits for nothing: reading goes
-    // on at once, as with a pause of 0 s, rather than the game stopping for
-    // a length nobody wrote.
-    const std::optional<int16_t> seconds = command.number;
-    if (!seconds) {
-        diag::report({diag::Kind::ScriptNumber,
-                      QStringLiteral("pause \"%1\" is not a 16-bit number; going on at once").arg(command.argument),
-                      command.where});
+    diag::report(value.problem);
+    return Flow::GoOn;
+}
+
+Flow Interpreter::pause(const script::Pause& value, const script::Command& command)
+{
+    if (!value.interval.adjustment.isEmpty())
+        diag::report({diag::Kind::ScriptNumber, value.interval.adjustment, command.where});
+    if (value.interval.ms <= 0)
         return Flow::GoOn;
-    }
-    const script::Interval interval = script::pauseInterval(*seconds);
-    if (!interval.adjustment.isEmpty())
-        diag::report({diag::Kind::ScriptNumber, interval.adjustment, command.where});
-    if (interval.ms <= 0)
-        return Flow::GoOn;
-    m_window.tm_Wait->setInterval(interval.ms);
-    m_window.tm_Wait->start();
+    platform::Timer* wait = m_view.timers().wait;
+    wait->setInterval(value.interval.ms);
+    wait->start();
     return Flow::Wait;
 }
 
-Flow Interpreter::soundWaiting(const script::Command& command)
-{
-    playSound(command, platform::SND_SYNC);
-    return Flow::GoOn;
-}
-
-Flow Interpreter::sound(const script::Command& command)
-{
-    playSound(command, platform::SND_ASYNC);
-    return Flow::GoOn;
-}
-
-void Interpreter::playSound(const script::Command& command, unsigned flags)
+Flow Interpreter::sound(const script::Sound& value, const script::Command& command)
 {
     if (Module1::state.Sound_use != 1)
-        return;
+        return Flow::GoOn;
     // The argument is the whole file name, blanks included. A name that
     // would lead out of the data folder resolves to nothing (dataPath warns)
     // and is not played.
-    const QString path = platform::dataPath(script::soundName(command.argument).path());
+    const QString path = platform::dataPath(script::soundName(value.file).path());
     if (path.isEmpty()) {
         diag::report({diag::Kind::NameRefused,
-                      QStringLiteral("sound \"%1\" is not in the folder snd; not played").arg(command.argument), command.where});
-        return;
+                      QStringLiteral("sound \"%1\" is not in the folder snd; not played").arg(value.file), command.where});
+        return Flow::GoOn;
     }
     if (!platform::hasCp932Form(path))
         diag::report({diag::Kind::ScriptLine,
                       QStringLiteral("the sound's path has characters without a CP932 form: %1").arg(path), command.where});
-    platform::sndPlaySoundA(platform::encodeCp932(path), flags);
-}
-
-Flow Interpreter::background(const script::Command& command)
-{
-    m_window.scene().command3(command.text, command.where);
+    platform::sndPlaySoundA(platform::encodeCp932(path),
+                            value.wait == script::SoundWait::UntilEnd ? platform::SND_SYNC : platform::SND_ASYNC);
     return Flow::GoOn;
 }
 
-Flow Interpreter::eventPicture(const script::Command& command)
+Flow Interpreter::background(const script::Background& value, const script::Command& command)
 {
-    m_window.scene().command4(command.text, command.where);
+    m_view.scene().background(value, command.where);
     return Flow::GoOn;
 }
 
-Flow Interpreter::figure(const script::Command& command)
+Flow Interpreter::eventPicture(const script::EventPicture& value, const script::Command& command)
 {
-    return stopIfClosed(m_window.scene().commandFigure(command.text, m_window.pumpFunction(), command.where));
+    m_view.scene().eventPicture(value, command.where);
+    return Flow::GoOn;
 }
 
-Flow Interpreter::messageWaiting(const script::Command& command)
+Flow Interpreter::figure(const script::Figure& value, const script::Command&)
 {
-    if (!m_window.messageWindow().ShowMessage(command.argument.toString(), m_window.pumpFunction(), command.where))
+    return stopIfClosed(m_view.scene().figure(value, [this] { return m_view.pump(); }));
+}
+
+Flow Interpreter::message(const script::Message& value, const script::Command& command)
+{
+    stage::MessageWindow& window = m_view.messageWindow();
+    const bool stillOpen = window.show(value.parts, [this] { return m_view.pump(); }, command.where);
+    if (!value.waits)
+        return stopIfClosed(stillOpen);
+    if (!stillOpen)
         return Flow::Wait;
-    m_window.messageWindow().lbl_Next->show();
-    m_window.m_keyPreview = true;
+    window.lbl_Next->show();
+    m_view.setKeyPreview(true);
     if (Module1::state.Message_type == 1)
-        m_window.tm_Auto->start();
+        m_view.timers().automatic->start();
     return Flow::Wait;
 }
 
-Flow Interpreter::message(const script::Command& command)
+Flow Interpreter::blackOut(const script::BlackOut&, const script::Command&)
 {
-    return stopIfClosed(m_window.messageWindow().ShowMessage(command.argument.toString(), m_window.pumpFunction(), command.where));
+    return stopIfClosed(m_view.scene().blackOut(m_view.messageWindow(), [this] { return m_view.pump(); }));
 }
 
-Flow Interpreter::blackOut(const script::Command&)
+Flow Interpreter::roster(const script::RosterList& value, const script::Command& command)
 {
-    return stopIfClosed(m_window.scene().commandA(m_window.messageWindow(), m_window.pumpFunction()));
-}
-
-Flow Interpreter::roster(const script::Command& command)
-{
-    m_window.scene().commandB(command.text, command.where);
+    m_view.scene().loadRoster(value.line, command.where);
     return Flow::GoOn;
 }
 
-Flow Interpreter::firstHeroName(const script::Command&)
+// The dialog proposes the hero's default name, not the one in GameState.
+Flow Interpreter::heroName(const script::HeroName& value, const script::Command&)
 {
-    return stopIfClosed(askName(QStringLiteral("彼の名前を入力してください"), QStringLiteral("ロウェン"), QStringLiteral("1")));
+    const NamePrompt prompt = value.hero == script::Hero::First
+                                  ? NamePrompt{QStringLiteral("彼の名前を入力してください"),
+                                               QString::fromUtf16(Module1::kDefaultHero), QStringLiteral("1")}
+                                  : NamePrompt{QStringLiteral("彼女の名前を入力してください"),
+                                               QString::fromUtf16(Module1::kDefaultHeroine), QStringLiteral("2")};
+    return stopIfClosed(m_view.askName(prompt));
 }
 
-Flow Interpreter::secondHeroName(const script::Command&)
+Flow Interpreter::chapterTitle(const script::ChapterTitle& value, const script::Command&)
 {
-    return stopIfClosed(askName(QStringLiteral("彼女の名前を入力してください"), QStringLiteral("リッカ"), QStringLiteral("2")));
-}
-
-bool Interpreter::askName(const QString& prompt, const QString& proposal, const QString& tag)
-{
-    QPointer<Form1> window(&m_window);
-    QPointer<Form3> dialog = new Form3(&m_window);
-    dialog->Label4->setText(prompt);
-    dialog->Text1->setText(proposal);
-    dialog->Text1Tag = tag;
-    // Screen positions of the window's frame, in twips.
-    const QRect frame = m_window.frameGeometry();
-    dialog->setTopLeftTwips(platform::toTwips(frame.top()) + kNameDialogTopTwips,
-                            platform::toTwips(frame.left()) + kNameDialogLeftTwips);
-    dialog->exec();
-    delete dialog.data();
-    return window && !window->isUnloaded();
-}
-
-Flow Interpreter::showTitle(const script::Command&)
-{
-    const int16_t chapter = Module1::state.Chapter_no;
-    m_window.lbl_Chapter->setText(chapter == Module1::kEpilogue ? QStringLiteral("Epilogue")
-                                                                : QStringLiteral("Chapter ") + QString::number(chapter));
-    m_window.lbl_Chapter->show();
-    return stopIfClosed(m_window.pump());
-}
-
-Flow Interpreter::hideTitle(const script::Command&)
-{
-    m_window.lbl_Chapter->hide();
-    return Flow::GoOn;
+    if (!value.shown) {
+        m_view.hideChapterTitle();
+        return Flow::GoOn;
+    }
+    m_view.showChapterTitle(script::chapterCaption(Module1::state.Chapter_no));
+    return stopIfClosed(m_view.pump());
 }
 
 } // namespace scenario

@@ -1,11 +1,13 @@
 #pragma once
 // The script language's commands: one row per command character, saying what
-// the command takes from its line and which handler runs it. The game window
-// executes lines through these rows and the story checker judges them
-// through the same rows, so the two cannot read a line differently; a new
-// command is a new row here and a new handler both of them must write.
+// the command takes from its line and how that is decoded into a typed value
+// (CommandValues.h). The game window executes the values and the story
+// checker judges them, each through a handler with one method per value
+// type: a new command is a table row, a value type, its execution and its
+// check, and a handler that lacks one does not compile.
 
 #include "diagnostics/Diagnostic.h"
+#include "script/CommandValues.h"
 
 #include <QChar>
 #include <QStringView>
@@ -31,37 +33,11 @@ enum class Flow : int16_t { GoOn = 0, Wait = 1 };
 
 struct Command;
 
-// Everything a script line can ask for. The game window runs each; the
-// checker judges each.
-class CommandHandler {
-public:
-    virtual ~CommandHandler() = default;
-    virtual Flow pause(const Command& command) = 0;          // 0
-    virtual Flow soundWaiting(const Command& command) = 0;   // 1
-    virtual Flow sound(const Command& command) = 0;          // 2
-    virtual Flow background(const Command& command) = 0;     // 3
-    virtual Flow eventPicture(const Command& command) = 0;   // 4
-    virtual Flow figure(const Command& command) = 0;         // 5, 6, 7
-    virtual Flow messageWaiting(const Command& command) = 0; // 8
-    virtual Flow message(const Command& command) = 0;        // 9
-    virtual Flow blackOut(const Command& command) = 0;       // A
-    virtual Flow roster(const Command& command) = 0;         // B
-    virtual Flow firstHeroName(const Command& command) = 0;  // C
-    virtual Flow showTitle(const Command& command) = 0;      // D
-    virtual Flow hideTitle(const Command& command) = 0;      // E
-    virtual Flow secondHeroName(const Command& command) = 0; // F
-
-protected:
-    CommandHandler() = default;
-    CommandHandler(const CommandHandler&) = default;
-    CommandHandler& operator=(const CommandHandler&) = default;
-};
-
 struct CommandRow {
     char16_t code;
     Argument argument;
     const char* name; // for reports: "pause", "left figure"
-    Flow (CommandHandler::*run)(const Command&);
+    CommandValue (*decode)(const Command& command);
 };
 
 // Every command, in the order of their characters.
@@ -70,7 +46,7 @@ std::span<const CommandRow> commandTable();
 // (commands are 0-9 and upper-case A-F).
 const CommandRow* findCommand(QChar code);
 
-// A script line that holds a command.
+// A script line that holds a command, and what it means.
 struct Command {
     const CommandRow* row = nullptr;
     QStringView text;     // the whole line
@@ -79,8 +55,32 @@ struct Command {
     // it is none.
     std::optional<int16_t> number;
     diag::Where where;
+    CommandValue value; // decoded by the row
 
     QChar code() const { return text.front(); }
+};
+
+// Everything a script line can mean, one method per value type. `command`
+// is the line it came from (its text, its place).
+class CommandHandler {
+public:
+    virtual ~CommandHandler() = default;
+    virtual Flow refused(const Refused& value, const Command& command) = 0;
+    virtual Flow pause(const Pause& value, const Command& command) = 0;
+    virtual Flow sound(const Sound& value, const Command& command) = 0;
+    virtual Flow background(const Background& value, const Command& command) = 0;
+    virtual Flow eventPicture(const EventPicture& value, const Command& command) = 0;
+    virtual Flow figure(const Figure& value, const Command& command) = 0;
+    virtual Flow message(const Message& value, const Command& command) = 0;
+    virtual Flow blackOut(const BlackOut& value, const Command& command) = 0;
+    virtual Flow roster(const RosterList& value, const Command& command) = 0;
+    virtual Flow heroName(const HeroName& value, const Command& command) = 0;
+    virtual Flow chapterTitle(const ChapterTitle& value, const Command& command) = 0;
+
+protected:
+    CommandHandler() = default;
+    CommandHandler(const CommandHandler&) = default;
+    CommandHandler& operator=(const CommandHandler&) = default;
 };
 
 // What a line is, as the game reads it.
@@ -100,7 +100,7 @@ struct ParsedLine {
 // `line` must outlive the result, which points into it.
 ParsedLine parseLine(QStringView line, const diag::Where& where = {});
 
-// Runs the command's row on `handler`.
+// Runs the command's value on `handler`.
 Flow run(CommandHandler& handler, const Command& command);
 
 } // namespace script

@@ -48,40 +48,60 @@ void cutToWhatCanBeShown(MessageText& text, const QString& message, const diag::
 
 } // namespace
 
-MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
-                         const diag::Where& where)
+MessageParts splitParts(const QString& message, const diag::Where& where)
 {
-    MessageText text;
+    MessageParts parts;
+    parts.message = message;
     QStringList problems;
-    const QChar first = message.isEmpty() ? QChar() : message.front();
-    if (first >= u'0' && first <= u'9') {
-        text.position = int16_t(first.unicode() - u'0');
+    parts.positionMark = message.isEmpty() ? QChar() : message.front();
+    if (parts.positionMark >= u'0' && parts.positionMark <= u'9') {
+        parts.position = int16_t(parts.positionMark.unicode() - u'0');
     } else {
         // Nobody is named as the speaker: no balloon rather than a guess.
         problems << QStringLiteral("no speaker position 0-9 at its start, shown without a balloon");
     }
     // Nothing follows the separator, so there is neither a name nor a line:
     // the window shows an empty name and no new text.
-    const bool tooShort = message.size() < 3;
-    if (tooShort)
+    parts.hasText = message.size() >= 3;
+    if (!parts.hasText)
         problems << QStringLiteral("no speaker name or text");
     if (!problems.isEmpty())
-        diag::report({diag::Kind::ScriptLine, QStringLiteral("message \"%1\": %2").arg(message, problems.join(QStringLiteral("; "))), where});
-    if (tooShort)
-        return text;
+        parts.problems.push_back({diag::Kind::ScriptLine,
+                                  QStringLiteral("message \"%1\": %2").arg(message, problems.join(QStringLiteral("; "))),
+                                  where});
+    if (!parts.hasText)
+        return parts;
+    // Split first, then the names (withNames): a name holding "," stays whole.
+    parts.lines = message.mid(2).split(u',');
+    parts.name = parts.lines.takeFirst();
+    return parts;
+}
 
-    // Split first, then the names: a name holding "," stays whole. The "＊"
-    // pass runs second, so a "＊" within the first hero's name is replaced
-    // by the second hero's name too.
-    QStringList parts = message.mid(2).split(u',');
-    for (QString& part : parts)
+MessageText withNames(const MessageParts& parts, const QString& hero, const QString& heroine,
+                      const diag::Where& where)
+{
+    MessageText text{parts.position, parts.name, parts.lines};
+    if (!parts.hasText)
+        return text;
+    // The "＊" pass runs second, so a "＊" within the first hero's name is
+    // replaced by the second hero's name too.
+    const auto fill = [&](QString& part) {
         part.replace(kHeroMark, hero);
-    for (QString& part : parts)
         part.replace(kHeroineMark, heroine);
-    text.name = parts.takeFirst();
-    text.lines = std::move(parts);
-    cutToWhatCanBeShown(text, message, where);
+    };
+    fill(text.name);
+    for (QString& line : text.lines)
+        fill(line);
+    cutToWhatCanBeShown(text, parts.message, where);
     return text;
+}
+
+MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
+                         const diag::Where& where)
+{
+    const MessageParts parts = splitParts(message, where);
+    diag::report(parts.problems);
+    return withNames(parts, hero, heroine, where);
 }
 
 } // namespace script

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace script {
 
@@ -16,11 +17,32 @@ struct MessageText {
     QStringList lines;    // line 1 first; empty lines count
 };
 
-// `message` is a command line's argument ("1,＠,line one,line two"). A first
-// character that is not a digit 0..9 reads as position 0, and a message
-// shorter than three characters as an empty name without lines; each warns
-// (naming `where`). A name or line longer than 100 characters, or lines
-// beyond the tenth, are cut off with a warning: none of it could be seen.
+// A message's parts as the script holds them, before the heroes' names are
+// put in (they may change between the reading of a line and its showing).
+struct MessageParts {
+    QString message;      // the whole argument, as written
+    QChar positionMark;   // the first character as written; null when none
+    int16_t position = 0; // its digit, or 0 when it is none
+    bool hasText = false; // false for a message of fewer than three characters
+    QString name;         // part 0, the speaker
+    QStringList lines;    // parts 1 to n
+    // What the game reports about the message as written: a first character
+    // that is not a digit 0..9 (read as position 0), a message shorter than
+    // three characters (an empty name without lines).
+    std::vector<diag::Diagnostic> problems;
+};
+
+// `message` is a command line's argument ("1,＠,line one,line two"), split at
+// every ","; empty parts count. Nothing is reported: the problems are kept.
+MessageParts splitParts(const QString& message, const diag::Where& where = {});
+
+// The parts with "＠" replaced by `hero`, then "＊" by `heroine`. A name or
+// line longer than 100 characters, or lines beyond the tenth, are cut off
+// with a warning (naming `where`): none of it could be seen.
+MessageText withNames(const MessageParts& parts, const QString& hero, const QString& heroine,
+                      const diag::Where& where = {});
+
+// splitParts, its problems reported, then withNames.
 MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
                          const diag::Where& where = {});
 

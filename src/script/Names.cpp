@@ -1,5 +1,6 @@
 #include "script/Names.h"
 
+#include "state/GameState.h"
 #include "state/Int16.h"
 
 namespace script {
@@ -20,6 +21,11 @@ QString CharacterImageName(int16_t n)
 DataName chapterName(int16_t chapter)
 {
     return {QStringLiteral("dat"), QStringLiteral("f") + formatTwoDigits(chapter)};
+}
+
+QString chapterCaption(int16_t chapter)
+{
+    return chapter == Module1::kEpilogue ? QStringLiteral("Epilogue") : QStringLiteral("Chapter ") + QString::number(chapter);
 }
 
 DataName backgroundName(int16_t n)

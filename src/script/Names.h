@@ -26,6 +26,10 @@ struct DataName {
 QString CharacterImageName(int16_t n);
 
 DataName chapterName(int16_t chapter);    // dat\f02
+// How a chapter is called on screen: "Chapter 0" (the prologue) to
+// "Chapter 4", and "Epilogue" for chapter 5; the chapter title and the
+// chapter select's buttons read so.
+QString chapterCaption(int16_t chapter);
 DataName backgroundName(int16_t n);       // img\back03
 DataName eventPictureName(int16_t n);     // img\fibent03
 DataName figureName(int16_t character);   // img\oa05

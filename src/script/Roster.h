@@ -16,6 +16,10 @@ namespace script {
 
 using RosterEntries = decltype(GameState::Roster);
 inline constexpr int kRosterSize = int(std::tuple_size_v<RosterEntries>);
+// The game window's character surfaces chara(0) .. chara(22): two more than
+// the roster has entries, so the last two never receive a picture, and a
+// search that finds nothing (Roster_top + 1) always names one of them.
+inline constexpr int kCharacterSurfaces = 23;
 
 // Index into the roster (and into the character surfaces) of character n:
 // the first entry up to `top` that holds n, else top + 1 (the surface after

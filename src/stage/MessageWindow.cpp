@@ -26,9 +26,7 @@ using script::kLineHeight;
 using script::kTextBottom;
 using script::kTextRight;
 using script::MessageText;
-using script::splitMessage;
 
-constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
 constexpr gdi::COLORREF kTextColor = gdi::RGB(64, 64, 64);
 constexpr gdi::COLORREF kNextMarkColor = 0x00DA5E21; // red 33, green 94, blue 218
 constexpr int kBalloonTop = 364;
@@ -73,7 +71,7 @@ QLabel* makeSpeakerName(QWidget* form)
 
 platform::PictureSurface* makeTextSurface(QWidget* form)
 {
-    auto* text = new platform::PictureSurface(form, QSize(569, 81), kWhite);
+    auto* text = new platform::PictureSurface(form, QSize(569, 81), gdi::kWhite);
     text->move(8, 432);
     text->setSurfaceFont(platform::designFont(platform::kGothic, 12));
     text->setForeColor(kTextColor);
@@ -134,10 +132,18 @@ MessageWindow::MessageWindow(QWidget* form, QWidget* scene)
     huki = makeBalloon(scene, m_sceneInset);
 }
 
-bool MessageWindow::ShowMessage(const QString& message, const Pump& pump, const LineContext& where)
+bool MessageWindow::ShowMessage(const QString& message, const Pump& pump, const diag::Where& where)
 {
+    return show(script::splitParts(message, where), pump, where);
+}
+
+bool MessageWindow::show(const script::MessageParts& parts, const Pump& pump, const diag::Where& where)
+{
+    diag::report(parts.problems);
+    // The names as they are now: a name dialog may have changed them since
+    // the line was read.
     const GameState& state = Module1::state;
-    const MessageText text = splitMessage(message, state.Chara_nm, state.Chara_nm2, where);
+    const MessageText text = script::withNames(parts, state.Chara_nm, state.Chara_nm2, where);
 
     // In designed pixels: a scaled window shows the balloon where it belongs.
     platform::moveDesigned(huki, QPoint(balloonLeft(text.position) + m_sceneInset, kBalloonTop + m_sceneInset));

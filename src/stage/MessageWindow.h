@@ -3,6 +3,8 @@
 // surface typed into one character at a time, the next mark and the speech
 // balloon over the scene.
 
+#include "diagnostics/Diagnostic.h"
+#include "script/MessageText.h"
 #include "stage/StageTypes.h"
 
 #include <QString>
@@ -33,7 +35,10 @@ public:
     // character at a time at GameState's Message_speed (read anew for every
     // character), pumping events as the design says. Returns false when
     // `pump` reported the window closed; nothing has been touched since.
-    bool ShowMessage(const QString& message, const Pump& pump, const LineContext& where = {});
+    bool ShowMessage(const QString& message, const Pump& pump, const diag::Where& where = {});
+    // The same for a message already taken apart (a script line's value):
+    // its problems are reported, the heroes' names put in, then it is typed.
+    bool show(const script::MessageParts& parts, const Pump& pump, const diag::Where& where = {});
 
     // The speaker name emptied and the text surface cleared (command A).
     void clearText();

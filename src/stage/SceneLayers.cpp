@@ -1,27 +1,20 @@
 // The scene surfaces and the commands that paint them: 3 background, 4 event
-// picture, 5 to 7 figures, A black-out. Scenes with one picture over another
-// are composed on `work` and reach `main` in one copy.
+// picture, 5 to 7 figures, A black-out, B the roster. Scenes with one picture
+// over another are composed on `work` and reach `main` in one copy.
 #include "stage/SceneLayers.h"
 
 #include "effects/DrawEffect.h"
 #include "platform/files/DataPath.h"
 #include "platform/files/Picture.h"
 #include "platform/toolkit/PictureSurface.h"
-#include "script/Arguments.h"
-#include "script/Names.h"
 #include "stage/MessageWindow.h"
+#include "state/GameState.h"
 
 namespace stage {
 namespace {
 
-using script::negated;
-using script::numberArgument;
-
-constexpr gdi::COLORREF kBlack = gdi::RGB(0, 0, 0);
-constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
-constexpr int kSceneWidth = 600;
-constexpr int kSceneHeight = 400;
-constexpr int kSlotWidth = 200;
+using gdi::kBlack;
+using gdi::kWhite;
 
 void copyScene(platform::PictureSurface* to, const platform::PictureSurface* from)
 {
@@ -39,7 +32,12 @@ void fillMain(platform::PictureSurface* main, gdi::COLORREF color)
 
 } // namespace
 
-SceneLayers::SceneLayers(QWidget* form)
+int16_t RosterIndexOf(int16_t n)
+{
+    return script::RosterIndexOf(Module1::state.Roster, Module1::state.Roster_top, n);
+}
+
+SceneLayers::SceneLayers(QWidget* form) : m_figures(chara)
 {
     main = new platform::PictureSurface(form, QSize(kSceneWidth, 396), kBlack, platform::SurfaceBorder::Sunken2px);
     main->move(0, 0);
@@ -58,21 +56,20 @@ SceneLayers::SceneLayers(QWidget* form)
 
 SceneLayers::~SceneLayers() = default;
 
-void SceneLayers::command3(QStringView line, const LineContext& where)
+void SceneLayers::background(const script::Background& command, const diag::Where& where)
 {
-    const std::optional<int16_t> n = numberArgument(line, where);
-    if (!n)
-        return;
-    if (*n == -1) {
+    switch (command.fill) {
+    case script::Fill::Black:
         fillMain(main, kBlack);
         return;
-    }
-    if (*n == 0) {
+    case script::Fill::White:
         fillMain(main, kWhite);
         return;
+    case script::Fill::Picture:
+        break;
     }
     const platform::Picture picture =
-        platform::LoadPicture(platform::dataPath(script::backgroundName(*n).path()), where.describe());
+        platform::LoadPicture(platform::dataPath(script::backgroundName(command.picture).path()), where.describe());
     // A picture that cannot be read leaves the scene and the remembered
     // background as they were; LoadPicture has said why.
     if (picture.type == platform::PictureType::None)
@@ -82,22 +79,16 @@ void SceneLayers::command3(QStringView line, const LineContext& where)
     main->refresh();
 }
 
-void SceneLayers::command4(QStringView line, const LineContext& where)
+void SceneLayers::eventPicture(const script::EventPicture& command, const diag::Where& where)
 {
-    const std::optional<int16_t> number = numberArgument(line, where);
-    if (!number)
-        return;
-    const bool overlay = *number < 0;
-    const std::optional<int16_t> n = overlay ? negated(*number, line, where) : number;
-    if (!n)
-        return;
-    Overlay_mode = overlay ? 1 : 0;
-    if (*n == 0) {
+    Overlay_mode = command.overlay ? 1 : 0;
+    if (command.picture == 0) {
         copyScene(main, back);
         main->refresh();
         return;
     }
-    const platform::Picture picture = platform::LoadPicture(platform::dataPath(script::eventPictureName(*n).path()), where.describe());
+    const platform::Picture picture =
+        platform::LoadPicture(platform::dataPath(script::eventPictureName(command.picture).path()), where.describe());
     // As with backgrounds: nothing is drawn, the scene stays.
     if (picture.type == platform::PictureType::None)
         return;
@@ -112,27 +103,14 @@ void SceneLayers::command4(QStringView line, const LineContext& where)
     main->refresh();
 }
 
-bool SceneLayers::commandFigure(QStringView line, const Pump& pump, const LineContext& where)
+bool SceneLayers::figure(const script::Figure& command, const Pump& pump)
 {
-    const QChar digit = line.isEmpty() ? QChar() : line.front();
-    if (digit < u'5' || digit > u'7') {
-        diag::report({diag::Kind::ScriptLine, QStringLiteral("\"%1\" is no figure command; line skipped").arg(line.toString()), where});
-        return true;
-    }
-    const std::optional<int16_t> number = numberArgument(line, where);
-    if (!number)
-        return true;
-    const bool mirrored = *number < 0;
-    const std::optional<int16_t> n = mirrored ? negated(*number, line, where) : number;
-    if (!n)
-        return true;
-
-    const int x = (digit.unicode() - u'5') * kSlotWidth;
+    const int x = command.slot * kSlotWidth;
     copyScene(work, main);
     gdi::BitBlt(work->hDC(), x, 0, kSlotWidth, kSceneHeight, back->hDC(), x, 0, gdi::SRCCOPY);
-    if (*n > 0) {
-        const int16_t i = RosterIndexOf(*n);
-        DrawEffect::DrawPictureMasked(work->hDC(), x, 0, mirrored ? -kSlotWidth : kSlotWidth, kSceneHeight,
+    if (command.character > 0) {
+        const int16_t i = RosterIndexOf(command.character);
+        DrawEffect::DrawPictureMasked(work->hDC(), x, 0, command.mirrored ? -kSlotWidth : kSlotWidth, kSceneHeight,
                                       figurePicture(size_t(i)));
     }
     copyScene(main, work);
@@ -140,11 +118,32 @@ bool SceneLayers::commandFigure(QStringView line, const Pump& pump, const LineCo
     return pump();
 }
 
-bool SceneLayers::commandA(MessageWindow& message, const Pump& pump)
+bool SceneLayers::blackOut(MessageWindow& message, const Pump& pump)
 {
     fillMain(main, kBlack);
     message.clearText();
     return pump();
+}
+
+void SceneLayers::loadRoster(const script::RosterLine& roster, const diag::Where& where)
+{
+    if (roster.cut)
+        diag::report(*roster.cut);
+    GameState& state = Module1::state;
+    state.Roster_top = int16_t(roster.items.size() - 1);
+    for (size_t i = 0; i < roster.items.size(); ++i) {
+        const script::RosterItem& item = roster.items[i];
+        if (!item.character) {
+            diag::report(*item.problem);
+            state.Roster[i] = 0;
+            m_figures.set(i, {}, {});
+            continue;
+        }
+        state.Roster[i] = *item.character;
+        // A picture that cannot be read leaves the entry without a figure
+        // rather than with the one an older roster put there.
+        m_figures.set(i, platform::dataPath(script::figureName(*item.character).path()), where.describe());
+    }
 }
 
 } // namespace stage

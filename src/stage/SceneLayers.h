@@ -1,13 +1,16 @@
 #pragma once
 // The scene: the visible surface `main` and the off-screen surfaces that
 // hold the background, the event picture, a work area and the character
-// pictures, with the script commands that paint them.
+// pictures, with what the script's scene commands do to them. Each command
+// comes decoded (script/CommandValues.h); nothing here reads a line's text.
 
+#include "diagnostics/Diagnostic.h"
+#include "script/CommandValues.h"
 #include "script/Names.h"
+#include "script/Roster.h"
+#include "stage/RosterPictures.h"
 #include "stage/StageTypes.h"
 
-#include <QString>
-#include <QStringView>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,7 +19,6 @@
 class QWidget;
 namespace platform {
 class PictureSurface;
-struct Picture;
 }
 
 namespace stage {
@@ -27,6 +29,10 @@ using script::CharacterImageName;
 // Index into the game's Roster (and into the chara surfaces) of character n:
 // the first entry up to Roster_top that holds n, else Roster_top + 1.
 int16_t RosterIndexOf(int16_t n);
+
+inline constexpr int kSceneWidth = 600;
+inline constexpr int kSceneHeight = 400;
+inline constexpr int kSlotWidth = 200;
 
 class SceneLayers {
 public:
@@ -39,42 +45,34 @@ public:
     platform::PictureSurface* back = nullptr; // off screen: the background
     platform::PictureSurface* view = nullptr; // off screen: the last event picture
     platform::PictureSurface* work = nullptr; // off screen: where a scene is composed
-    std::array<platform::PictureSurface*, 23> chara{}; // off screen: the figures' pictures
+    // Off screen: the figures' pictures, chara(i) for roster entry i.
+    std::array<platform::PictureSurface*, script::kCharacterSurfaces> chara{};
 
     // 1 when the last event picture was drawn over the background with its
     // transparent colour (a negative number), 0 when it covers the scene.
     int16_t Overlay_mode = 0;
 
-    // Each takes the whole script line ("3,12", "6,-45", "B,3,45,120").
-    void command3(QStringView line, const LineContext& where);   // background
-    void command4(QStringView line, const LineContext& where);   // event picture
-    // Commands 5, 6 and 7: a figure in the left, centre or right slot. They
-    // end by pumping; false when the window was closed meanwhile.
-    bool commandFigure(QStringView line, const Pump& pump, const LineContext& where);
-    // Black-out: the scene black, the message window's name and text emptied.
-    bool commandA(MessageWindow& message, const Pump& pump);
-    void commandB(QStringView line, const LineContext& where);   // roster
+    // "3": black, white or background picture n. `where` is the line, for
+    // the warning of a picture that cannot be read.
+    void background(const script::Background& command, const diag::Where& where);
+    // "4": the background again, or an event picture whole or laid over it.
+    void eventPicture(const script::EventPicture& command, const diag::Where& where);
+    // "5", "6", "7": a figure in its slot. Ends by pumping; false when the
+    // window was closed meanwhile.
+    bool figure(const script::Figure& command, const Pump& pump);
+    // "A": the scene black, the message window's name and text emptied.
+    bool blackOut(MessageWindow& message, const Pump& pump);
+    // "B": the roster's numbers into GameState, their pictures onto chara.
+    void loadRoster(const script::RosterLine& roster, const diag::Where& where);
 
     // The picture of roster entry i, decoded again from its file if it was
     // let go while the game waited.
-    const platform::Picture& figurePicture(size_t i);
+    const platform::Picture& figurePicture(size_t i) { return m_figures.picture(i); }
 
 private:
-    // A roster entry's picture comes from this file; empty when it has none.
-    struct FigureFile {
-        QString path;
-        QString context; // the roster line, for the warning if it fails later
-    };
-    void setFigure(size_t i, FigureFile file);
-    // The roster's pictures are let go the next time the event loop waits
-    // (the player reads, a pause runs): figures are drawn in bursts, and a
-    // chapter's roster kept decoded all along held about 4 MB.
-    void dropFiguresWhenIdle();
-
     // back, view, work and the chara surfaces: never shown, owned here.
     std::vector<std::unique_ptr<platform::PictureSurface>> m_offscreen;
-    std::array<FigureFile, 23> m_figureFiles;
-    bool m_dropPending = false;
+    RosterPictures m_figures;
 };
 
 } // namespace stage

@@ -1,11 +1,7 @@
 #pragma once
 // What the stage needs from the game window while it draws: a way to pump
-// events that tells whether the window is still open, and where the script
-// line came from, for warnings.
+// events that tells whether the window is still open.
 
-#include "diagnostics/Diagnostic.h"
-
-#include <QString>
 #include <functional>
 
 namespace stage {
@@ -14,9 +10,5 @@ namespace stage {
 // the pump: the caller must then return at once and touch none of its
 // controls again.
 using Pump = std::function<bool()>;
-
-// The script file and line being run, e.g. "dat/f02" and 14: the place a
-// problem of the line is reported at.
-using LineContext = diag::Where;
 
 } // namespace stage

@@ -7,6 +7,7 @@
 #include "platform/files/Picture.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "stage/SceneLayers.h"
+#include "support/StageLines.h"
 #include "support/Problems.h"
 
 #include <QWidget>
@@ -117,17 +118,17 @@ TEST_F(PictureEdges, SceneGoesOnAfterARefusedBackground)
     QWidget form;
     form.resize(605, 521);
     stage::SceneLayers scene(&form);
-    const stage::LineContext where{QStringLiteral("dat/f01"), 7};
+    const diag::Where where{QStringLiteral("dat/f01"), 7};
 
-    scene.command3(u"3,1", where);
+    support::runOnStage(scene, u"3,1", where);
     EXPECT_EQ(scene.main->image()->pixel(10, 10), gdi::RGB(255, 0, 0));
-    const std::vector<diag::Diagnostic> problems = support::problemsOf([&] { scene.command3(u"3,2", where); });
+    const std::vector<diag::Diagnostic> problems = support::problemsOf([&] { support::runOnStage(scene, u"3,2", where); });
     ASSERT_EQ(problems.size(), 1u) << support::describe(problems);
     EXPECT_EQ(problems[0].kind, diag::Kind::PictureTooLarge);
     EXPECT_TRUE(support::names(problems[0], QStringLiteral("back02"))) << support::describe(problems);
     EXPECT_TRUE(support::names(problems[0], QStringLiteral("dat/f01 line 7"))) << support::describe(problems);
     EXPECT_EQ(scene.main->image()->pixel(10, 10), gdi::RGB(255, 0, 0));
-    scene.command3(u"3,3", where);
+    support::runOnStage(scene, u"3,3", where);
     EXPECT_EQ(scene.main->image()->pixel(10, 10), gdi::RGB(0, 0, 255));
 }
 
@@ -142,8 +143,8 @@ TEST_F(PictureEdges, OnePixelFigureFillsItsSlot)
     QWidget form;
     form.resize(605, 521);
     stage::SceneLayers scene(&form);
-    scene.commandB(u"B,1", {});
-    ASSERT_TRUE(scene.commandFigure(u"6,1", [] { return true; }, {}));
+    support::runOnStage(scene, u"B,1", {});
+    ASSERT_TRUE(support::runOnStage(scene, u"6,1"));
     const gdi::HBITMAP& shown = scene.main->image();
     for (const QPoint p : {QPoint(200, 0), QPoint(399, 0), QPoint(200, 395), QPoint(399, 395), QPoint(300, 200)})
         EXPECT_EQ(shown->pixel(p.x(), p.y()), gdi::RGB(0x12, 0x34, 0x56)) << p.x() << "," << p.y();

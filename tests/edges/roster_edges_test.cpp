@@ -4,6 +4,7 @@
 #include "edges_fixture.h"
 
 #include "platform/toolkit/PictureSurface.h"
+#include "support/StageLines.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
 
@@ -31,11 +32,11 @@ TEST_F(RosterEdges, ThousandCommas)
     QWidget form;
     form.resize(605, 521);
     stage::SceneLayers scene(&form);
-    const stage::LineContext where{QStringLiteral("dat/f02"), 9};
-    scene.commandB(u"B,3", where);
+    const diag::Where where{QStringLiteral("dat/f02"), 9};
+    support::runOnStage(scene, u"B,3", where);
 
     const QString line = QStringLiteral("B,") + QString(1000, u',');
-    const std::string warnings = warningsOf([&] { scene.commandB(line, where); });
+    const std::string warnings = warningsOf([&] { support::runOnStage(scene, line, where); });
     EXPECT_EQ(countOf(warnings, "dat/f02 line 9: "), 22u) << warnings.substr(0, 600);
     EXPECT_NE(warnings.find("1001 characters listed, only the first 21 are loaded"), std::string::npos);
     EXPECT_EQ(countOf(warnings, "is not a character number; it shows nothing"), 21u);
@@ -46,10 +47,10 @@ TEST_F(RosterEdges, ThousandCommas)
         EXPECT_EQ(scene.chara[i]->picture().type, platform::PictureType::None) << i;
 
     // The next roster line works as ever.
-    EXPECT_EQ(warningsOf([&] { scene.commandB(u"B,3", where); }), "");
+    EXPECT_EQ(warningsOf([&] { support::runOnStage(scene, u"B,3", where); }), "");
     EXPECT_EQ(Module1::state.Roster_top, 0);
     EXPECT_EQ(scene.chara[0]->picture().type, platform::PictureType::Bitmap);
-    ASSERT_TRUE(scene.commandFigure(u"5,3", [] { return true; }, where));
+    ASSERT_TRUE(support::runOnStage(scene, u"5,3", where));
     EXPECT_EQ(scene.main->image()->pixel(100, 200), gdi::RGB(0x20, 0x40, 0x60));
 }
 
@@ -64,7 +65,7 @@ TEST_F(RosterEdges, ThousandNumbers)
     for (int i = 0; i < 1001; ++i)
         items << QStringLiteral("3");
     const std::string warnings =
-        warningsOf([&] { scene.commandB(QStringLiteral("B,") + items.join(u','), {}); });
+        warningsOf([&] { support::runOnStage(scene, QStringLiteral("B,") + items.join(u','), {}); });
     EXPECT_NE(warnings.find("1001 characters listed, only the first 21 are loaded"), std::string::npos);
     EXPECT_EQ(Module1::state.Roster_top, 20);
     EXPECT_EQ(scene.chara[20]->picture().type, platform::PictureType::Bitmap);

@@ -19,8 +19,8 @@ using gdi::RGB;
 
 constexpr COLORREF kKey = DrawEffect::kKeyColour;
 constexpr COLORREF kNearKey = RGB(255, 0, 127);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+using gdi::kWhite;
+using gdi::kBlack;
 constexpr COLORREF kFigure = RGB(10, 20, 30);
 constexpr COLORREF kGreen = RGB(0, 128, 0);
 constexpr COLORREF kFrame = RGB(1, 2, 3);

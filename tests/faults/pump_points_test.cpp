@@ -75,7 +75,7 @@ struct Outcome {
     bool faultDone = false;
     bool gameClosedByFault = false;
     QString faultTarget;           // class of the window on top at the fault
-    stage::LineContext lineAtFault;
+    diag::Where lineAtFault;
     WindowLook lookAtFault;        // the game window just after the fault
     Stored storedAtEnd;
 };
@@ -85,7 +85,7 @@ bool markShown(Form1& game)
     return !game.messageWindow().lbl_Next->isHidden();
 }
 
-bool sameLine(const stage::LineContext& a, const stage::LineContext& b)
+bool sameLine(const diag::Where& a, const diag::Where& b)
 {
     return a.file == b.file && a.line == b.line;
 }
@@ -115,7 +115,7 @@ private:
     void waitForNextTimer(const Form1& game);
 
     bool m_sceneClicked = false;
-    stage::LineContext m_clickedWait;
+    diag::Where m_clickedWait;
 };
 
 Outcome PumpPoints::play(Fault fault, int faultPass, Record record)
@@ -196,7 +196,7 @@ void PumpPoints::actAsPlayer(Form1& game, QWidget* top, Outcome& out)
     }
     if (game.isUnloaded())
         return;
-    const stage::LineContext line = game.currentLine();
+    const diag::Where line = game.currentLine();
     if (game.isRunning()) {
         if (!m_sceneClicked && sameLine(line, {QStringLiteral("dat/f00"), kSceneClickLine})) {
             m_sceneClicked = true;

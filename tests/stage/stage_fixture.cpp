@@ -1,6 +1,7 @@
 #include "stage_fixture.h"
 
 #include "effects/DrawEffect.h"
+#include "support/StageLines.h"
 #include "platform/toolkit/Fonts.h"
 
 #include <QTest>
@@ -186,30 +187,7 @@ void StageTest::writeAllPictures()
 
 bool StageTest::run(const QString& line)
 {
-    const QChar code = line.isEmpty() ? QChar() : line.front();
-    switch (code.unicode()) {
-    case u'3':
-        m_scene->command3(line, where());
-        return true;
-    case u'4':
-        m_scene->command4(line, where());
-        return true;
-    case u'5':
-    case u'6':
-    case u'7':
-        return m_scene->commandFigure(line, m_pump, where());
-    case u'8':
-    case u'9':
-        return m_message->ShowMessage(line.mid(2), m_pump, where());
-    case u'A':
-        return m_scene->commandA(*m_message, m_pump);
-    case u'B':
-        m_scene->commandB(line, where());
-        return true;
-    default:
-        ADD_FAILURE() << "no stage command: " << line.toStdString();
-        return true;
-    }
+    return support::runOnStage(*m_scene, line, where(), m_pump, m_message.get());
 }
 
 } // namespace stage_test

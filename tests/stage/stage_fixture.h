@@ -28,8 +28,8 @@ using gdi::COLORREF;
 using gdi::RGB;
 
 constexpr COLORREF kKey = DrawEffect::kKeyColour;
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+using gdi::kBlack;
+using gdi::kWhite;
 
 // What a pixel (x, y) of a surface should hold.
 using PixelRule = std::function<COLORREF(int x, int y)>;
@@ -89,7 +89,7 @@ protected:
     platform::PictureSurface* main() const { return m_scene->main; }
     stage::SceneLayers& scene() { return *m_scene; }
     stage::MessageWindow& message() { return *m_message; }
-    stage::LineContext where() const { return {QStringLiteral("dat/f03"), 7}; }
+    diag::Where where() const { return {QStringLiteral("dat/f03"), 7}; }
 
     std::unique_ptr<support::ProgramFolder> m_program;
     std::unique_ptr<QWidget> m_form;

@@ -72,8 +72,8 @@ inline std::vector<COLORREF> rowPixels(const gdi::HDC& dc, int y = 0)
     return out;
 }
 
-constexpr COLORREF kBlack = gdi::RGB(0, 0, 0);
-constexpr COLORREF kWhite = gdi::RGB(255, 255, 255);
+using gdi::kBlack;
+using gdi::kWhite;
 constexpr COLORREF kRed = gdi::RGB(255, 0, 0);
 constexpr COLORREF kGreen = gdi::RGB(0, 255, 0);
 constexpr COLORREF kBlue = gdi::RGB(0, 0, 255);

@@ -9,7 +9,7 @@ using namespace platform;
 
 namespace {
 
-constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
+using gdi::kWhite;
 constexpr gdi::COLORREF kRed = gdi::RGB(255, 0, 0);
 constexpr gdi::COLORREF kBlue = gdi::RGB(0, 0, 255);
 
