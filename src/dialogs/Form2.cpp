@@ -100,13 +100,11 @@ QString Form2::autoHelp() { return QStringLiteral("指定秒数が経過する�
 QString Form2::soundOnHelp() { return QStringLiteral("効果音を再生します"); }
 QString Form2::soundOffHelp() { return QStringLiteral("効果音を再生しません"); }
 
-Form2::Form2(QWidget* parent)
-    : QDialog(parent, dialogs::windowFlags(dialogs::WindowKind::CaptionlessDialog))
+// OK is the only way out: Escape and a close request do nothing.
+Form2::Form2(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessDialog, QSize(300, 300))
 {
-    dialogs::setUpWindow(this, 300, 300);
-    m_background = dialogs::Artwork::dialogBackground();
+    setBackground(dialogs::Artwork::dialogBackground());
     buildControls();
-    dialogs::centreOnScreen(this);
     Load();
 }
 
@@ -306,8 +304,6 @@ void Form2::done(int result)
     QDialog::done(result);
 }
 
-void Form2::reject() {}
-
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
@@ -316,10 +312,4 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
                 Option2_MouseMove(i);
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void Form2::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

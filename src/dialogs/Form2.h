@@ -3,8 +3,8 @@
 // automatic interval and sound, shown from GameState; OK assigns and stores
 // them. Opened modally with exec(); OK is its only way out.
 
-#include <QDialog>
-#include <QPixmap>
+#include "dialogs/DesignedWindow.h"
+
 #include <array>
 #include <cstdint>
 #include <cstddef>
@@ -15,9 +15,8 @@ class QScrollBar;
 class QFrame;
 class QPushButton;
 class QEvent;
-class QPaintEvent;
 
-class Form2 : public QDialog {
+class Form2 : public dialogs::DesignedWindow {
     Q_OBJECT
 public:
     explicit Form2(QWidget* parent = nullptr);
@@ -48,12 +47,9 @@ public:
 
 public slots:
     void done(int result) override;
-    // OK is the only way out: Escape and a close request do nothing.
-    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
@@ -71,6 +67,5 @@ private:
     template <size_t N>
     void selectOption(const std::array<QRadioButton*, N>& group, int index, void (Form2::*handler)(int));
 
-    QPixmap m_background;
     bool m_closed = false;
 };

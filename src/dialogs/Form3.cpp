@@ -15,10 +15,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-Form3::Form3(QWidget* parent)
-    : QDialog(parent, dialogs::windowFlags(dialogs::WindowKind::CaptionlessTool))
+// OK is the only way out: Escape and a close request do nothing.
+Form3::Form3(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessTool, QSize(419, 49))
 {
-    dialogs::setUpWindow(this, 419, 49);
     dialogs::setColours(this, Qt::white, Qt::black);
     const QFont font = platform::designFont(platform::kPGothic, 12);
 
@@ -88,8 +87,6 @@ void Form3::Command2_Click()
     SettingsStore::WriteValue(QString::fromLatin1(row.key), name);
     accept();
 }
-
-void Form3::reject() {}
 
 void Form3::showEvent(QShowEvent* event)
 {

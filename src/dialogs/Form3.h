@@ -4,7 +4,8 @@
 // caller sets the prompt, the text, the tag (which hero) and the position,
 // then opens it modally with exec(). OK is its only way out.
 
-#include <QDialog>
+#include "dialogs/DesignedWindow.h"
+
 #include <QString>
 
 class QLabel;
@@ -13,7 +14,7 @@ class QPushButton;
 class QWidget;
 class QShowEvent;
 
-class Form3 : public QDialog {
+class Form3 : public dialogs::DesignedWindow {
     Q_OBJECT
 public:
     explicit Form3(QWidget* parent = nullptr);
@@ -32,10 +33,6 @@ public:
     // Whether a name counts as blank, so that the hero's default name stands
     // in for it.
     static bool isBlankName(const QString& name);
-
-public slots:
-    // OK is the only way out: Escape and a close request do nothing.
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

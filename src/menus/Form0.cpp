@@ -19,35 +19,34 @@
 using dialogs::Artwork::ItemLook;
 using dialogs::Artwork::MenuItem;
 
-Form0::Form0(QWidget* parent)
-    : QDialog(parent, dialogs::windowFlags(dialogs::WindowKind::CaptionlessDialog))
+// The title menu has no close box; only its end item ends the program.
+Form0::Form0(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessDialog, QSize(300, 300))
 {
-    dialogs::setUpWindow(this, 300, 300);
-    m_background = dialogs::Artwork::titleArt();
+    setBackground(dialogs::Artwork::titleArt());
     setMouseTracking(true);
 
-    pic_new = makeItem(int(MenuItem::NewGame), QRect(119, 114, 63, 22), &Form0::pic_new_Click);
-    pic_load = makeItem(int(MenuItem::Continue), QRect(119, 141, 63, 24), &Form0::pic_load_Click);
-    pic_end = makeItem(int(MenuItem::End), QRect(119, 177, 63, 24), &Form0::pic_end_Click);
-    pic_info = makeItem(int(MenuItem::Version), QRect(228, 281, 67, 16), &Form0::pic_info_Click);
-    pic_aboutnn = makeItem(int(MenuItem::Profile), QRect(0, 280, 115, 16), &Form0::pic_aboutnn_Click);
+    // Each item's size is its picture's.
+    pic_new = makeItem(MenuItem::NewGame, QPoint(119, 114), &Form0::pic_new_Click);
+    pic_load = makeItem(MenuItem::Continue, QPoint(119, 141), &Form0::pic_load_Click);
+    pic_end = makeItem(MenuItem::End, QPoint(119, 177), &Form0::pic_end_Click);
+    pic_info = makeItem(MenuItem::Version, QPoint(228, 281), &Form0::pic_info_Click);
+    pic_aboutnn = makeItem(MenuItem::Profile, QPoint(0, 280), &Form0::pic_aboutnn_Click);
     pic_new[0]->show();
     pic_end[0]->show();
     pic_info[0]->show();
 
-    dialogs::centreOnScreen(this);
     Load();
 }
 
 Form0::~Form0() = default;
 
-Form0::Item Form0::makeItem(int item, const QRect& geometry, void (Form0::*click)())
+Form0::Item Form0::makeItem(MenuItem item, QPoint topLeft, void (Form0::*click)())
 {
     Item pictures{};
     const ItemLook looks[2] = {ItemLook::Normal, ItemLook::Highlighted};
+    const QRect geometry(topLeft, dialogs::Artwork::menuItemSize(item));
     for (int i = 0; i < 2; ++i) {
-        auto* picture = new menus::ItemPicture(dialogs::Artwork::menuItem(MenuItem(item), looks[i]),
-                                                 geometry, this);
+        auto* picture = new menus::ItemPicture(dialogs::Artwork::menuItem(item, looks[i]), geometry, this);
         picture->hide();
         connect(picture, &menus::ItemPicture::clicked, this, click);
         pictures[i] = picture;
@@ -134,18 +133,10 @@ void Form0::pic_aboutnn_Click()
     profiles.exec();
 }
 
-void Form0::reject() {}
-
 void Form0::mouseMoveEvent(QMouseEvent* event)
 {
     // Moves over a visible item are taken by its picture; this one is over
     // the background.
     HideHighlights();
     QDialog::mouseMoveEvent(event);
-}
-
-void Form0::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
 }

@@ -5,18 +5,18 @@
 // version box and the profile page, or end the program. Every window it
 // opens is modal; when one closes it reads the stored progress again.
 
-#include <QDialog>
-#include <QPixmap>
+#include "art/baked/ArtNames.h"
+#include "dialogs/DesignedWindow.h"
+
 #include <array>
 
 class QMouseEvent;
-class QPaintEvent;
 
 namespace menus {
 class ItemPicture;
 }
 
-class Form0 : public QDialog {
+class Form0 : public dialogs::DesignedWindow {
     Q_OBJECT
 public:
     explicit Form0(QWidget* parent = nullptr);
@@ -32,16 +32,11 @@ public:
     // Hides the index-1 picture of every item.
     void HideHighlights();
 
-public slots:
-    // The title menu has no close box; only its end item ends the program.
-    void reject() override;
-
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    Item makeItem(int item, const QRect& geometry, void (Form0::*click)());
+    Item makeItem(art::MenuItem item, QPoint topLeft, void (Form0::*click)());
     void Load();
     void showItemsForProgress();
     void pic_new_Click();
@@ -49,6 +44,4 @@ private:
     void pic_end_Click();
     void pic_info_Click();
     void pic_aboutnn_Click();
-
-    QPixmap m_background;
 };

@@ -23,11 +23,9 @@ constexpr int kChapterButtons = 5;
 
 } // namespace
 
-Form4::Form4(QWidget* parent)
-    : QDialog(parent, dialogs::windowFlags(dialogs::WindowKind::CaptionlessDialog))
+Form4::Form4(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessDialog, QSize(300, 300))
 {
-    dialogs::setUpWindow(this, 300, 300);
-    m_background = dialogs::Artwork::titleArt();
+    setBackground(dialogs::Artwork::titleArt());
 
     const int tops[6] = {88, 120, 152, 184, 216, 264};
     for (int i = 0; i < 6; ++i) {
@@ -44,7 +42,6 @@ Form4::Form4(QWidget* parent)
         Command1[i] = button;
     }
 
-    dialogs::centreOnScreen(this);
     ShowUnlockedChapters();
 }
 
@@ -79,10 +76,4 @@ void Form4::Command1_Click(int index)
 }
 
 // "BACK" is the way out; Escape does nothing, as on the other screens.
-void Form4::reject() {}
 
-void Form4::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
-}

@@ -4,14 +4,13 @@
 // options, and "BACK". Opened modally by the title menu; "BACK" is its only
 // way out.
 
-#include <QDialog>
-#include <QPixmap>
+#include "dialogs/DesignedWindow.h"
+
 #include <array>
 
 class QPushButton;
-class QPaintEvent;
 
-class Form4 : public QDialog {
+class Form4 : public dialogs::DesignedWindow {
     Q_OBJECT
 public:
     explicit Form4(QWidget* parent = nullptr);
@@ -24,14 +23,6 @@ public:
     // never hides one and leaves GameState as it is.
     void ShowUnlockedChapters();
 
-public slots:
-    void reject() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void Command1_Click(int index);
-
-    QPixmap m_background;
 };

@@ -52,11 +52,12 @@ constexpr ProfileLine kLines[22] = {
 
 } // namespace
 
-Form5::Form5(QWidget* parent)
-    : QDialog(parent, dialogs::windowFlags(dialogs::WindowKind::CaptionlessTool))
+// "CLOSE" is the way out; Escape does nothing, as on the other screens.
+Form5::Form5(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessTool, QSize(401, 501))
 {
-    dialogs::setUpWindow(this, 401, 501);
-    m_background = dialogs::Artwork::profileBackground();
+    // The page is 400 x 500; the last column and row of the window show its
+    // edge colour.
+    setBackground(dialogs::Artwork::profileBackground(), QColor(224, 200, 204));
 
     // 9 pt: 12 px, the height of a line.
     const QFont font = platform::designFont(platform::kPGothic, 9);
@@ -74,20 +75,6 @@ Form5::Form5(QWidget* parent)
     Command1->setGeometry(136, 470, 129, 25);
     Command1->setFont(platform::designFont(platform::kPGothic, 12, true));
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-
-    dialogs::centreOnScreen(this);
 }
 
 Form5::~Form5() = default;
-
-// "CLOSE" is the way out; Escape does nothing, as on the other screens.
-void Form5::reject() {}
-
-void Form5::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    // The page is 400 x 500; the last column and row of the window show its
-    // edge colour.
-    painter.fillRect(rect(), QColor(224, 200, 204));
-    platform::drawDesignedPixmap(painter, this, QPoint(0, 0), m_background);
-}

@@ -2,15 +2,14 @@
 // The profile page: the two heroes introduced in 22 fixed labels over a
 // painted page, and "CLOSE". Opened modally by the title menu.
 
-#include <QDialog>
-#include <QPixmap>
+#include "dialogs/DesignedWindow.h"
+
 #include <array>
 
 class QLabel;
 class QPushButton;
-class QPaintEvent;
 
-class Form5 : public QDialog {
+class Form5 : public dialogs::DesignedWindow {
     Q_OBJECT
 public:
     explicit Form5(QWidget* parent = nullptr);
@@ -20,13 +19,4 @@ public:
     // One line each; (11), (13) and (21) are empty. The indices do not follow
     // the reading order.
     std::array<QLabel*, 22> Label1{};
-
-public slots:
-    void reject() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap m_background;
 };
