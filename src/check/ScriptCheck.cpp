@@ -7,7 +7,11 @@
 #include "check/ScriptCheckFiles.h"
 #include "platform/program/Version.h"
 #include "platform/files/ScriptFile.h"
+#include "script/Intervals.h"
+#include "script/MessageText.h"
 #include "script/Names.h"
+#include "script/Roster.h"
+#include "state/GameState.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -229,16 +233,16 @@ QString storyCheckHelp()
         "    case), commands without their argument, text after a command that takes\n"
         "    none;\n"
         "  - malformed lines: numbers that are not numbers or do not fit 16 bits,\n"
-        "    pauses outside 1 to 32 seconds, speaker positions other than 0 to 3,\n"
+        "    pauses outside 1 to %1 seconds, speaker positions other than 0 to 3,\n"
         "    messages without a name or text, roster items that are not numbers;\n"
-        "  - messages that do not fit the window: lines wider than 35 cells, more\n"
-        "    than 4 text lines, a message drawn over an earlier one that nothing has\n"
+        "  - messages that do not fit the window: lines wider than %2 cells, more\n"
+        "    than %3 text lines, a message drawn over an earlier one that nothing has\n"
         "    cleared (\"9\" then another message in one run);\n"
         "  - figures that the roster in force does not hold, or that rely on a roster\n"
         "    loaded by an earlier chapter (a chapter started from the chapter select\n"
-        "    has no figures loaded), rosters of more than 21 items;\n"
+        "    has no figures loaded), rosters of more than %4 items;\n"
         "  - pictures and sounds that are missing or do not decode.\n"
-        "In messages \"＠\" and \"＊\" count as the default names ロウェン and リッカ;\n"
+        "In messages \"＠\" and \"＊\" count as the default names %5 and %6;\n"
         "longer names chosen by the player can run further.\n"
         "\n"
         "Empty lines, and lines of blanks only, do nothing too, but nothing written\n"
@@ -249,7 +253,12 @@ QString storyCheckHelp()
         "  --version   show the version and exit\n"
         "\n"
         "Exit status: 0 when there is no problem, 1 when there is any, 2 on bad\n"
-        "usage.\n");
+        "usage.\n")
+        .arg(script::kLongestSeconds)
+        .arg(script::kCellsShown)
+        .arg(script::kLinesShown)
+        .arg(script::kRosterSize)
+        .arg(QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine));
 }
 
 } // namespace check

@@ -21,9 +21,8 @@ namespace {
 
 using script::Flow;
 using script::kRosterSize;
-// Whole cells and whole lines of the message text surface.
-constexpr int kCellsShown = script::kTextRight / script::kCellWidth;
-constexpr int kLinesShown = script::kTextBottom / script::kLineHeight;
+using script::kCellsShown;
+using script::kLinesShown;
 const QString kNothing = QStringLiteral("the line does nothing");
 
 bool isBlank(QChar c)

@@ -56,5 +56,8 @@ constexpr int kCellWidth = 16;
 constexpr int kLineHeight = 18;
 constexpr int kTextRight = 561;
 constexpr int kTextBottom = 81;
+// Whole cells of a line and whole lines that show: 35 and 4.
+constexpr int kCellsShown = kTextRight / kCellWidth;
+constexpr int kLinesShown = kTextBottom / kLineHeight;
 
 } // namespace script

@@ -9,10 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-StoryFolder::StoryFolder()
+CheckedStory::CheckedStory()
 {
-    for (const char* folder : {"dat", "img", "snd"})
-        QDir(path()).mkpath(QString::fromLatin1(folder));
     for (int chapter = 0; chapter <= 5; ++chapter)
         writeChapter(chapter, cleanChapter(chapter));
     const QByteArray picture = bmpPicture(QSize(4, 8));
@@ -29,39 +27,13 @@ StoryFolder::StoryFolder()
     writeFile(QStringLiteral("snd/short.wav"), pcmWave(1));
 }
 
-QStringList StoryFolder::cleanChapter(int chapter)
+QStringList CheckedStory::cleanChapter(int chapter)
 {
     if (chapter == 0)
         return {QStringLiteral("B,1,2"), QStringLiteral("3,1"), QStringLiteral("D"), QStringLiteral("E"),
                 QStringLiteral("5,1"), QStringLiteral("1,bell.wav"), QStringLiteral("8,1,＠,「こんにちは」")};
     return {QStringLiteral("B,1,2,45"), QStringLiteral("3,1"), QStringLiteral("6,-45"), QStringLiteral("4,-1"),
             QStringLiteral("0,2"), QStringLiteral("8,2,＊,「はい」,二行目")};
-}
-
-void StoryFolder::writeChapter(int chapter, const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += platform::encodeCp932(line) + "\r\n";
-    writeFile(QStringLiteral("dat/f%1").arg(chapter, 2, 10, QChar(u'0')), bytes);
-}
-
-void StoryFolder::writeFile(const QString& relative, const QByteArray& bytes)
-{
-    QFile file(path() + u'/' + relative);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
-}
-
-void StoryFolder::removeFile(const QString& relative)
-{
-    QFile::remove(path() + u'/' + relative);
-}
-
-void StoryFolder::renameEntry(const QString& relative, const QString& newName)
-{
-    const QFileInfo info(path() + u'/' + relative);
-    QDir(info.path()).rename(info.fileName(), newName);
 }
 
 QByteArray bmpPicture(QSize size)

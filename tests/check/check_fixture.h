@@ -4,35 +4,22 @@
 // plus a few broken files that only the bad cases refer to.
 
 #include "check/ScriptCheck.h"
+#include "support/StoryFolder.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <ostream>
 #include <vector>
 
-class StoryFolder {
+class CheckedStory : public support::StoryFolder {
 public:
-    StoryFolder();
-
-    QString path() const { return m_dir.path(); }
-    bool isValid() const { return m_dir.isValid(); }
-
-    // Chapter `chapter`'s script: the lines encoded as CP932, each ended by
-    // CR LF, as a story written on Windows has them.
-    void writeChapter(int chapter, const QStringList& lines);
-    void writeFile(const QString& relative, const QByteArray& bytes);
-    void removeFile(const QString& relative);
-    void renameEntry(const QString& relative, const QString& newName);
+    CheckedStory();
 
     // The clean chapter every test starts from (for chapter 0 and for 1..5).
     static QStringList cleanChapter(int chapter);
-
-private:
-    QTemporaryDir m_dir;
 };
 
 // A BMP picture of the given size in one colour.

@@ -162,7 +162,7 @@ class BadChapterTest : public ::testing::TestWithParam<BadChapter> {};
 TEST_P(BadChapterTest, ReportsTheFaultWithFileAndLine)
 {
     const BadChapter& c = GetParam();
-    StoryFolder story;
+    CheckedStory story;
     ASSERT_TRUE(story.isValid());
     story.writeChapter(c.chapter, toStrings(c.lines));
     const check::CheckReport report = check::checkStory(story.path());

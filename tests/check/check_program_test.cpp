@@ -56,7 +56,7 @@ TEST_F(CheckProgram, BundledStoryComesOutClean)
 
 TEST_F(CheckProgram, CleanFolderExitsZero)
 {
-    StoryFolder story;
+    CheckedStory story;
     const CheckerRun run = runChecker({story.path()});
     EXPECT_EQ(run.out, QStringLiteral("no problems\n"));
     EXPECT_EQ(run.exitCode, 0);
@@ -64,7 +64,7 @@ TEST_F(CheckProgram, CleanFolderExitsZero)
 
 TEST_F(CheckProgram, ProblemsArePrintedWithASummaryAndExitOne)
 {
-    StoryFolder story;
+    CheckedStory story;
     story.writeChapter(2, {QStringLiteral("3,9"), QStringLiteral("2,noise.wav"), QStringLiteral(""),
                            QStringLiteral("a,1")});
     story.removeFile(QStringLiteral("dat/f04"));
@@ -109,7 +109,7 @@ struct BadUsage {
 
 TEST_F(CheckProgram, BadUsageExitsTwo)
 {
-    StoryFolder story;
+    CheckedStory story;
     const BadUsage cases[] = {
         {"nothing", {}, "arnelia-check: no data folder given"},
         {"two folders", {story.path(), story.path()}, "arnelia-check: one data folder at a time, not 2"},
@@ -132,7 +132,7 @@ TEST_F(CheckProgram, BadUsageExitsTwo)
 
 TEST_F(CheckProgram, DoubleDashEndsOptions)
 {
-    StoryFolder story;
+    CheckedStory story;
     const CheckerRun run = runChecker({QStringLiteral("--"), story.path()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QStringLiteral("no problems\n"));
@@ -140,7 +140,7 @@ TEST_F(CheckProgram, DoubleDashEndsOptions)
 
 TEST(CheckCommandLine, InProcessRunWritesTheSameReport)
 {
-    StoryFolder story;
+    CheckedStory story;
     story.writeChapter(0, {QStringLiteral("0,99")});
     QString out;
     QString err;

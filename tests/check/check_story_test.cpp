@@ -16,7 +16,7 @@ using check::Severity;
 
 TEST(StoryCheck, CleanFolderHasNoFindings)
 {
-    StoryFolder story;
+    CheckedStory story;
     const CheckReport report = check::checkStory(story.path());
     EXPECT_EQ(reportLines(report), QStringList());
     EXPECT_EQ(report.summary(), QStringLiteral("no problems"));
@@ -25,7 +25,7 @@ TEST(StoryCheck, CleanFolderHasNoFindings)
 
 TEST(StoryCheck, NamesAreFoundInAnyCaseAsTheGameFindsThem)
 {
-    StoryFolder story;
+    CheckedStory story;
     story.renameEntry(QStringLiteral("img/back01"), QStringLiteral("BACK01"));
     story.renameEntry(QStringLiteral("snd/bell.wav"), QStringLiteral("Bell.WAV"));
     story.renameEntry(QStringLiteral("dat/f03"), QStringLiteral("F03"));
@@ -36,7 +36,7 @@ TEST(StoryCheck, NamesAreFoundInAnyCaseAsTheGameFindsThem)
 
 TEST(StoryCheck, MissingAndEmptyChaptersAreProblems)
 {
-    StoryFolder story;
+    CheckedStory story;
     story.removeFile(QStringLiteral("dat/f03"));
     story.writeFile(QStringLiteral("dat/f02"), QByteArray());
     const CheckReport report = check::checkStory(story.path());
@@ -51,7 +51,7 @@ TEST(StoryCheck, MissingAndEmptyChaptersAreProblems)
 
 TEST(StoryCheck, ChapterThatIsAFolderCannotBeRead)
 {
-    StoryFolder story;
+    CheckedStory story;
     story.removeFile(QStringLiteral("dat/f05"));
     QDir(story.path()).mkpath(QStringLiteral("dat/f05"));
     EXPECT_EQ(reportLines(check::checkStory(story.path())),
@@ -60,7 +60,7 @@ TEST(StoryCheck, ChapterThatIsAFolderCannotBeRead)
 
 TEST(StoryCheck, LineFeedsWithoutCarriageReturnsJoinLines)
 {
-    StoryFolder story;
+    CheckedStory story;
     story.writeFile(QStringLiteral("dat/f00"), QByteArray("A\nD\n"));
     EXPECT_EQ(reportLines(check::checkStory(story.path())),
               (QStringList{
@@ -72,7 +72,7 @@ TEST(StoryCheck, LineFeedsWithoutCarriageReturnsJoinLines)
 
 TEST(StoryCheck, ScriptSavedAsUtf8IsSaidOnceForTheFile)
 {
-    StoryFolder story;
+    CheckedStory story;
     story.writeFile(QStringLiteral("dat/f00"), QStringLiteral("8,0,,あいう\r\n8,0,,かきく\r\n").toUtf8());
     const QStringList lines = reportLines(check::checkStory(story.path()));
     ASSERT_FALSE(lines.isEmpty());
@@ -84,7 +84,7 @@ TEST(StoryCheck, ScriptSavedAsUtf8IsSaidOnceForTheFile)
 
 TEST(StoryCheck, BytesThatAreNotCp932AreNamedByLine)
 {
-    StoryFolder story;
+    CheckedStory story;
     // A lead byte with no trail byte before the line's end.
     story.writeFile(QStringLiteral("dat/f00"), QByteArray("8,0,,\x82\r\nA\r\n"));
     EXPECT_EQ(reportLines(check::checkStory(story.path())),
@@ -130,7 +130,7 @@ TEST(StoryCheck, SummaryCountsProblemsChaptersAndNotes)
 
 TEST(StoryCheck, LeavesTheGamesFolderAndRosterAsItFoundThem)
 {
-    StoryFolder story;
+    CheckedStory story;
     const QString folder = platform::programFolder();
     Module1::state.Roster.fill(7);
     Module1::state.Roster_top = 3;

@@ -3,12 +3,7 @@
 // opens each dialog from the window that opens it in the game, and reads on
 // the wire (WAYLAND_DEBUG) that each toplevel names its opener as its parent,
 // which is what lets a compositor keep it over its opener.
-#include "scenario/Form1.h"
-#include "menus/Form0.h"
-#include "dialogs/Form2.h"
-#include "dialogs/Form3.h"
-#include "menus/Form4.h"
-#include "menus/Form5.h"
+#include "support/EveryWindow.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,28 +32,23 @@ TEST(WaylandClient, OpensEachDialogFromItsOpener)
     if (qEnvironmentVariableIsEmpty(kClientSwitch))
         GTEST_SKIP() << "runs as the Wayland client of WaylandDialogs";
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    Form0 title;
-    title.setWindowTitle(QStringLiteral("title"));
-    title.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
-    Form1 game(&title);
-    game.setWindowTitle(QStringLiteral("game"));
-    game.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
-    std::vector<std::unique_ptr<QDialog>> dialogs;
-    dialogs.push_back(std::make_unique<Form2>(&game));
-    dialogs.back()->setWindowTitle(QStringLiteral("settings"));
-    dialogs.push_back(std::make_unique<Form3>(&game));
-    dialogs.back()->setWindowTitle(QStringLiteral("name"));
-    dialogs.push_back(std::make_unique<Form4>(&title));
-    dialogs.back()->setWindowTitle(QStringLiteral("chapters"));
-    dialogs.push_back(std::make_unique<Form5>(&title));
-    dialogs.back()->setWindowTitle(QStringLiteral("profiles"));
-    for (const auto& dialog : dialogs) {
+    // Each window opened from its opener, titled by its name so that the
+    // wire log tells them apart.
+    QMap<QString, QDialog*> shown;
+    std::vector<std::unique_ptr<QDialog>> windows;
+    for (const support::ProgramWindow& window : support::everyWindow()) {
+        windows.push_back(window.make(shown.value(window.opener)));
+        QDialog* dialog = windows.back().get();
+        dialog->setWindowTitle(window.name);
         dialog->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << qPrintable(dialog->windowTitle());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog)) << window.name.toStdString();
+        shown.insert(window.name, dialog);
     }
-    game.close();
+    // The game window closes as the player closes it; each window goes
+    // before the one that opened it.
+    windows[1]->close();
+    while (!windows.empty())
+        windows.pop_back();
 }
 
 // Toplevel ids by title and each one's parent, from the client's wire log.
@@ -155,11 +146,10 @@ TEST(WaylandDialogs, EveryDialogNamesItsOpenerAsItsParentUnderWeston)
     EXPECT_EQ(client.exitCode(), 0) << report;
     EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
     const QMap<QString, QString> parents = parentsByTitle(wire);
-    const std::pair<const char*, const char*> expected[] = {
-        {"game", "title"}, {"settings", "game"}, {"name", "game"}, {"chapters", "title"}, {"profiles", "title"},
-    };
-    for (const auto& [dialog, opener] : expected)
-        EXPECT_EQ(parents.value(QString::fromLatin1(dialog)), QString::fromLatin1(opener)) << dialog;
+    for (const support::ProgramWindow& window : support::everyWindow()) {
+        if (!window.opener.isEmpty())
+            EXPECT_EQ(parents.value(window.name), window.opener) << window.name.toStdString();
+    }
 }
 
 } // namespace

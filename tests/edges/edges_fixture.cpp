@@ -13,14 +13,6 @@ extern "C" const char* __asan_default_options()
 
 namespace edges_test {
 
-void EdgesTest::SetUp()
-{
-    GameWindowTest::SetUp();
-    // As the title menu sets them when the game starts.
-    DrawEffect::Mask_color = DrawEffect::kKeyColour;
-    DrawEffect::Plain_mask = -1;
-}
-
 Form1& EdgesTest::startChapter(int16_t chapter)
 {
     Module1::state.Chapter_no = chapter;

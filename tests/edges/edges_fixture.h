@@ -7,6 +7,7 @@
 #include "scenario/Form1.h"
 #include "support/GameWindowTest.h"
 #include "support/PictureFiles.h"
+#include "support/SharedState.h"
 #include "support/WaveFiles.h"
 
 #include <QByteArray>
@@ -24,13 +25,15 @@ using support::pngMono;
 
 class EdgesTest : public support::GameWindowTest {
 protected:
-    void SetUp() override;
-
     QString programFolder() const { return m_program->path(); }
     QString settingsFile() const { return m_settings->file(); }
 
     // A shown game window playing `chapter`, with its script opened.
     Form1& startChapter(int16_t chapter);
+
+private:
+    // As the title menu sets it when the game starts.
+    support::SharedState m_shared{support::SharedState::Start::TitleMenuLoaded};
 };
 
 // Test names of parameterised cases with a `name` member.

@@ -120,15 +120,6 @@ QImage snapshot(const HDC& dc)
 
 void EffectsTest::SetUp()
 {
-    DrawEffect::Mask_color = kKey;
-    DrawEffect::Plain_mask = -1;
-    DrawEffect::Effect_color = 0;
-}
-
-void EffectsTest::TearDown()
-{
-    DrawEffect::Mask_color = 0;
-    DrawEffect::Plain_mask = 0;
     DrawEffect::Effect_color = 0;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/files/Picture.h"
 #include "platform/raster/Gdi.h"
 
+#include "support/SharedState.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -61,10 +63,13 @@ std::string paramName(const ::testing::TestParamInfo<Case>& info)
 
 // Resets the module state to what the title menu sets, with a black effect
 // colour, and restores it afterwards.
+// Starts with the mask state the title menu sets and a black effect colour.
 class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
+
+private:
+    support::SharedState m_shared{support::SharedState::Start::TitleMenuLoaded};
 };
 
 } // namespace effects_test

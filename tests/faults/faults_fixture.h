@@ -8,7 +8,7 @@
 
 #include "support/DialogAnswerer.h"
 #include "support/ManualClock.h"
-#include "support/ProgramFolder.h"
+#include "support/StoryFolder.h"
 #include "support/TempSettings.h"
 
 #include <QEvent>

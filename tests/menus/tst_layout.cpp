@@ -16,6 +16,7 @@
 #include "menus/Form5.h"
 #include "menus/ItemPicture.h"
 #include "menus/VersionBox.h"
+#include "support/EveryWindow.h"
 #include "support/ScreensFixture.h"
 #include "stage/MessageWindow.h"
 
@@ -49,9 +50,6 @@ struct Window {
     std::vector<Control> controls;
     std::vector<std::pair<QString, QString>> layered;
 };
-
-// Builds a window, shows it and hands it to the check while it lives.
-using WindowCheck = std::function<void(const std::function<void(const Window&)>&)>;
 
 QString indexed(const char* name, size_t i)
 {
@@ -230,8 +228,6 @@ QStringList overlapping(const Window& w)
 
 } // namespace
 
-Q_DECLARE_METATYPE(WindowCheck)
-
 class TestLayout : public support::ScreenTestCase {
     Q_OBJECT
 public:
@@ -267,10 +263,10 @@ void TestLayout::check(const Window& w)
 namespace {
 
 
-void titleMenu(const std::function<void(const Window&)>& check)
+// The controls of each window the design names, and the pairs that are
+// meant to overlap; an empty Window for a window not described here.
+Window titleMenu(Form0& title)
 {
-    Form0 title;
-    title.show();
     Window w{&title, {}, {}};
     const std::pair<const char*, const Form0::Item*> items[] = {{"pic_new", &title.pic_new},
                                                                 {"pic_load", &title.pic_load},
@@ -282,13 +278,11 @@ void titleMenu(const std::function<void(const Window&)>& check)
         // The highlighted picture lies over the plain one at the same place.
         w.layered.push_back({indexed(name, 0), indexed(name, 1)});
     }
-    check(w);
+    return w;
 }
 
-void settingsDialog(const std::function<void(const Window&)>& check)
+Window settingsDialog(Form2& dialog)
 {
-    Form2 dialog;
-    dialog.show();
     Window w{&dialog, {}, {}};
     w.controls = {{"Label1", dialog.Label1}, {"Label2", dialog.Label2},         {"Frame2", dialog.Frame2},
                   {"lbl_Interval", dialog.lbl_Interval}, {"VScroll1", dialog.VScroll1}, {"Label3", dialog.Label3},
@@ -299,76 +293,85 @@ void settingsDialog(const std::function<void(const Window&)>& check)
     // The design's boxes overlap by a pixel: the scroll bar stands on the
     // interval's right border.
     w.layered.push_back({"lbl_Interval", "VScroll1"});
-    check(w);
+    return w;
 }
 
-void nameDialog(const std::function<void(const Window&)>& check)
+Window nameDialog(Form3& dialog)
 {
-    Form3 dialog;
-    dialog.show();
-    check({&dialog,
-           {{"Label4", dialog.Label4}, {"Text1", dialog.Text1}, {"Command2", dialog.Command2},
-            {"Picture1", dialog.Picture1}},
-           // The design's boxes overlap by a pixel: the prompt's bottom row
-           // reaches the text box's top-left corner.
-           {{"Label4", "Text1"}}});
+    return {&dialog,
+            {{"Label4", dialog.Label4}, {"Text1", dialog.Text1}, {"Command2", dialog.Command2},
+             {"Picture1", dialog.Picture1}},
+            // The design's boxes overlap by a pixel: the prompt's bottom row
+            // reaches the text box's top-left corner.
+            {{"Label4", "Text1"}}};
 }
 
-void chapterSelect(const std::function<void(const Window&)>& check)
+Window chapterSelect(Form4& chapters)
 {
-    Form4 chapters;
-    chapters.show();
     Window w{&chapters, {}, {}};
     addArray(w, "Command1", chapters.Command1);
-    check(w);
+    return w;
 }
 
-void profilePage(const std::function<void(const Window&)>& check)
+Window profilePage(Form5& page)
 {
-    Form5 page;
-    page.show();
     Window w{&page, {{"Command1", page.Command1}}, {}};
     addArray(w, "Label1", page.Label1);
-    check(w);
+    return w;
 }
 
 // Shown and not yet started: the message window empty, the chapter title
 // and the end panel hidden, as the controller leaves it before the script.
-void gameWindow(const std::function<void(const Window&)>& check)
+Window gameWindow(Form1& game)
 {
-    Form1 game;
-    game.show();
     const stage::MessageWindow& message = game.messageWindow();
-    Window w{&game,
-             {{"main", game.main}, {"lbl_Chapter", game.lbl_Chapter}, {"Label2", message.Label2},
-              {"msg0", message.msg0}, {"msg1", message.msg1}, {"lbl_Next", message.lbl_Next},
-              {"huki", message.huki}, {"pic_end", game.pic_end}, {"Label3", game.Label3}, {"Label1", game.Label1}},
-             // The message frame lies behind the window's other parts, and
-             // the end panel in front of the text surface; the speaker's box
-             // and the text surface overlap by a pixel in the design.
-             {{"Label2", "msg0"}, {"Label2", "msg1"}, {"Label2", "lbl_Next"}, {"Label2", "pic_end"},
-              {"msg1", "pic_end"}, {"msg0", "msg1"}}};
-    check(w);
-    game.close();
+    return {&game,
+            {{"main", game.main}, {"lbl_Chapter", game.lbl_Chapter}, {"Label2", message.Label2},
+             {"msg0", message.msg0}, {"msg1", message.msg1}, {"lbl_Next", message.lbl_Next},
+             {"huki", message.huki}, {"pic_end", game.pic_end}, {"Label3", game.Label3}, {"Label1", game.Label1}},
+            // The message frame lies behind the window's other parts, and
+            // the end panel in front of the text surface; the speaker's box
+            // and the text surface overlap by a pixel in the design.
+            {{"Label2", "msg0"}, {"Label2", "msg1"}, {"Label2", "lbl_Next"}, {"Label2", "pic_end"},
+             {"msg1", "pic_end"}, {"msg0", "msg1"}}};
+}
+
+Window controlsOf(QDialog* window)
+{
+    if (auto* w = qobject_cast<Form0*>(window))
+        return titleMenu(*w);
+    if (auto* w = qobject_cast<Form1*>(window))
+        return gameWindow(*w);
+    if (auto* w = qobject_cast<Form2*>(window))
+        return settingsDialog(*w);
+    if (auto* w = qobject_cast<Form3*>(window))
+        return nameDialog(*w);
+    if (auto* w = qobject_cast<Form4*>(window))
+        return chapterSelect(*w);
+    if (auto* w = qobject_cast<Form5*>(window))
+        return profilePage(*w);
+    return {};
 }
 
 } // namespace
 
 void TestLayout::everyWindow_data()
 {
-    QTest::addColumn<WindowCheck>("window");
-    QTest::newRow("title menu") << WindowCheck(titleMenu);
-    QTest::newRow("settings dialog") << WindowCheck(settingsDialog);
-    QTest::newRow("name dialog") << WindowCheck(nameDialog);
-    QTest::newRow("chapter select") << WindowCheck(chapterSelect);
-    QTest::newRow("profile page") << WindowCheck(profilePage);
-    QTest::newRow("game window") << WindowCheck(gameWindow);
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < support::everyWindow().size(); ++i)
+        QTest::newRow(qPrintable(support::everyWindow()[i].name)) << int(i);
 }
 
+// A window added to the program's list must be described above too.
 void TestLayout::everyWindow()
 {
-    QFETCH(WindowCheck, window);
-    window(check);
+    QFETCH(int, index);
+    std::unique_ptr<QDialog> window = support::everyWindow()[size_t(index)].make(nullptr);
+    window->show();
+    const Window w = controlsOf(window.get());
+    QVERIFY2(w.window, "the window's controls are not described in this test");
+    check(w);
+    window->close();
 }
 
 // The help box shows what the last option clicked says, or the preview of

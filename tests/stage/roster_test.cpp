@@ -29,8 +29,6 @@ TEST(CharacterImageName, PrefixAndNumberByRange)
 
 class RosterIndexTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_saved = Module1::state; }
-    void TearDown() override { Module1::state = m_saved; }
     void setRoster(std::initializer_list<int16_t> entries)
     {
         auto& state = Module1::state;
@@ -40,7 +38,7 @@ protected:
             state.Roster[size_t(i++)] = e;
         state.Roster_top = int16_t(i - 1);
     }
-    GameState m_saved;
+    support::SharedState m_shared;
 };
 
 TEST_F(RosterIndexTest, FirstMatchUpToTheTopElseTheEntryAfterIt)

@@ -113,13 +113,6 @@ void StageTest::SetUp()
     m_program = std::make_unique<support::ProgramFolder>();
     ASSERT_TRUE(m_program->isValid());
     platform::installFontSubstitutes();
-    m_savedState = Module1::state;
-    m_savedMask = DrawEffect::Mask_color;
-    m_savedPlain = DrawEffect::Plain_mask;
-    // What the title menu sets when it loads.
-    DrawEffect::Mask_color = kKey;
-    DrawEffect::Plain_mask = -1;
-    Module1::state = GameState{};
     Module1::state.Chara_nm = QStringLiteral("ロウェン");
     Module1::state.Chara_nm2 = QStringLiteral("リッカ");
     Module1::state.Message_speed = 3;
@@ -136,9 +129,6 @@ void StageTest::TearDown()
     m_scene.reset();
     m_form.reset();
     m_program.reset();
-    Module1::state = m_savedState;
-    DrawEffect::Mask_color = m_savedMask;
-    DrawEffect::Plain_mask = m_savedPlain;
 }
 
 void StageTest::rebuildWindow()

@@ -10,7 +10,8 @@
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
-#include "support/ProgramFolder.h"
+#include "support/StoryFolder.h"
+#include "support/SharedState.h"
 
 #include <QImage>
 #include <QRect>
@@ -101,9 +102,7 @@ protected:
     stage::Pump m_pump;
 
 private:
-    GameState m_savedState;
-    gdi::OLE_COLOR m_savedMask = 0;
-    int16_t m_savedPlain = 0;
+    support::SharedState m_shared{support::SharedState::Start::TitleMenuLoaded};
 };
 
 } // namespace stage_test

@@ -5,6 +5,8 @@
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 
+#include "support/SharedState.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,7 +18,6 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("arnelia/arnelia.ini"));
         SettingsStore::setFilePath(m_file);
-        Module1::state = GameState{};
     }
     void TearDown() override { SettingsStore::setFilePath({}); }
 
@@ -27,6 +28,7 @@ protected:
         return file.value(QStringLiteral("setting/") + key, QStringLiteral("<absent>")).toString();
     }
 
+    support::SharedState m_shared{support::SharedState::Start::Fresh};
     QTemporaryDir m_dir;
     QString m_file;
 };

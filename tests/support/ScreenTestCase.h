@@ -5,7 +5,7 @@
 // put back, the newest first.
 
 #include "support/ManualClock.h"
-#include "support/ProgramFolder.h"
+#include "support/StoryFolder.h"
 #include "support/TempSettings.h"
 
 #include <QObject>

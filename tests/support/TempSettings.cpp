@@ -27,7 +27,6 @@ TempSettings::TempSettings()
 {
     m_file = m_dir->filePath(QStringLiteral("arnelia/arnelia.ini"));
     SettingsStore::setFilePath(m_file);
-    Module1::state = GameState{};
 }
 
 TempSettings::~TempSettings()

@@ -3,6 +3,8 @@
 // GameState. The store points at it while the object lives; the real store
 // comes back on destruction.
 
+#include "support/SharedState.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -27,6 +29,7 @@ public:
     void store(const QString& key, const QString& text) const;
 
 private:
+    SharedState m_shared{SharedState::Start::Fresh};
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
 };
