@@ -4,10 +4,10 @@
 #include "effects/DrawEffect.h"
 #include "effects/PixelFormulas.h"
 #include "memcpy_baseline.h"
-#include "qt_benchmark_main.h"
 #include "platform/files/Picture.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
+#include "qt_benchmark_main.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // Raster operations on a whole 600 x 400 scene against a plain memcpy of the
 // same pixel bytes. Each case reports its time as a multiple of the memcpy,
 // timed around it in the same process, in the counter "x_memcpy".
-#include "memcpy_baseline.h"
 #include "effects/DrawEffect.h"
+#include "memcpy_baseline.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
 

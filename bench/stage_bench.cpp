@@ -7,10 +7,10 @@
 
 #include "effects/DrawEffect.h"
 #include "platform/files/DataPath.h"
+#include "platform/raster/RasterOps.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/WindowScale.h"
-#include "platform/raster/RasterOps.h"
 #include "qt_benchmark_main.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"

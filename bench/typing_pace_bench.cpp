@@ -1,9 +1,9 @@
 // The typed pace on the real clock in a real window: a 35-character line at
 // speed 1 should take its 35 pauses of 100 ms and hardly more. Run by
 // bench/game_figures.sh under Xvfb; prints one line with the figures.
+#include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/PictureSurface.h"
-#include "platform/toolkit/EventPump.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"

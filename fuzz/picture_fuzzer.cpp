@@ -15,9 +15,9 @@
 // they were.
 #include "FuzzSupport.h"
 
-#include "platform/pictures/DecodedPicture.h"
 #include "effects/DrawEffect.h"
 #include "platform/files/Picture.h"
+#include "platform/pictures/DecodedPicture.h"
 #include "platform/raster/Gdi.h"
 
 #include <QImage>

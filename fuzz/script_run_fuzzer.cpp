@@ -12,15 +12,15 @@
 // message shows the next mark, and the roster stays inside its 21 entries.
 #include "FuzzSupport.h"
 
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
 #include "effects/DrawEffect.h"
-#include "platform/toolkit/ClickLabel.h"
 #include "platform/files/DataPath.h"
 #include "platform/files/ScriptFile.h"
 #include "platform/sound/Sound.h"
+#include "platform/toolkit/ClickLabel.h"
 #include "scenario/Controller.h"
 #include "scenario/Form1.h"
-#include "dialogs/Form2.h"
-#include "dialogs/Form3.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 #include "support/ManualClock.h"

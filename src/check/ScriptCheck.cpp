@@ -5,8 +5,8 @@
 
 #include "check/ScriptCheckChapter.h"
 #include "check/ScriptCheckFiles.h"
-#include "platform/program/Version.h"
 #include "platform/files/ScriptFile.h"
+#include "platform/program/Version.h"
 #include "script/Intervals.h"
 #include "script/MessageText.h"
 #include "script/Names.h"

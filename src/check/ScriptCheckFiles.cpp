@@ -1,9 +1,9 @@
 #include "check/ScriptCheckFiles.h"
 
-#include "platform/pictures/DecodedPicture.h"
 #include "diagnostics/Diagnostic.h"
-#include "platform/sound/decode/SoundDecode.h"
 #include "platform/files/DataPath.h"
+#include "platform/pictures/DecodedPicture.h"
+#include "platform/sound/decode/SoundDecode.h"
 
 #include <QFileInfo>
 #include <QStringList>

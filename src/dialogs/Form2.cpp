@@ -2,13 +2,13 @@
 
 #include "platform/toolkit/WindowScale.h"
 
-#include "platform/toolkit/Clock.h"
-#include "platform/toolkit/Fonts.h"
-#include "platform/toolkit/EventPump.h"
 #include "dialogs/ArrowScrollBar.h"
 #include "dialogs/Artwork.h"
 #include "dialogs/PictureButton.h"
 #include "dialogs/ScreenSupport.h"
+#include "platform/toolkit/Clock.h"
+#include "platform/toolkit/EventPump.h"
+#include "platform/toolkit/Fonts.h"
 #include "state/GameState.h"
 #include "state/Int16.h"
 #include "state/SettingsTable.h"

@@ -1,9 +1,9 @@
 #include "dialogs/Form3.h"
 
+#include "dialogs/ScreenSupport.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Twips.h"
 #include "platform/toolkit/WindowScale.h"
-#include "dialogs/ScreenSupport.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 #include "state/SettingsTable.h"

@@ -1,7 +1,7 @@
 #include "effects/DrawEffect.h"
+
 #include "diagnostics/Diagnostic.h"
 #include "effects/EffectSupport.h"
-
 
 using namespace gdi;
 using DrawEffect::detail::MemoryContext;

@@ -2,14 +2,14 @@
 
 #include "platform/toolkit/WindowScale.h"
 
-#include "effects/DrawEffect.h"
-#include "scenario/Form1.h"
 #include "dialogs/Artwork.h"
+#include "dialogs/ScreenSupport.h"
+#include "effects/DrawEffect.h"
 #include "menus/Form4.h"
 #include "menus/Form5.h"
 #include "menus/ItemPicture.h"
-#include "dialogs/ScreenSupport.h"
 #include "menus/VersionBox.h"
+#include "scenario/Form1.h"
 #include "state/GameState.h"
 
 #include <QMouseEvent>

@@ -4,11 +4,11 @@
 
 #include "platform/toolkit/WindowScale.h"
 
-#include "platform/toolkit/Fonts.h"
-#include "scenario/Form1.h"
 #include "dialogs/Artwork.h"
 #include "dialogs/PictureButton.h"
 #include "dialogs/ScreenSupport.h"
+#include "platform/toolkit/Fonts.h"
+#include "scenario/Form1.h"
 #include "state/GameState.h"
 
 #include <QPainter>

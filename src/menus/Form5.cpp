@@ -2,9 +2,9 @@
 
 #include "platform/toolkit/WindowScale.h"
 
-#include "platform/toolkit/Fonts.h"
 #include "dialogs/Artwork.h"
 #include "dialogs/ScreenSupport.h"
+#include "platform/toolkit/Fonts.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "scenario/FullScreen.h"
 
 #include "diagnostics/Diagnostic.h"
-#include "platform/toolkit/WindowScale.h"
 #include "dialogs/ScreenSupport.h"
+#include "platform/toolkit/WindowScale.h"
 #include "state/SettingsStore.h"
 
 #include <QEvent>

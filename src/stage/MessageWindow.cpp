@@ -2,12 +2,12 @@
 // message one character at a time.
 #include "stage/MessageWindow.h"
 
+#include "platform/text/Cp932.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/Clock.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/WindowScale.h"
-#include "platform/text/Cp932.h"
 #include "script/MessageText.h"
 #include "stage/BalloonPicture.h"
 #include "state/GameState.h"

@@ -2,8 +2,8 @@
 // handlers put in the help box, the speed preview and its guard, and what OK
 // stores.
 
-#include "support/ManualClock.h"
 #include "dialogs/Form2.h"
+#include "support/ManualClock.h"
 #include "support/ScreensFixture.h"
 
 #include <QLabel>

@@ -2,14 +2,14 @@
 // it and closes nothing, the choice is kept in a real settings file, and the
 // designed area is scaled to fit and centred.
 #include "diagnostics/Diagnostic.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "menus/Form0.h"
+#include "menus/Form4.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/Twips.h"
 #include "platform/toolkit/WindowScale.h"
 #include "scenario/Form1.h"
-#include "menus/Form0.h"
-#include "dialogs/Form2.h"
-#include "dialogs/Form3.h"
-#include "menus/Form4.h"
 #include "scenario/FullScreen.h"
 #include "state/SettingsStore.h"
 

@@ -2,11 +2,11 @@
 // geometry and fonts, pictures magnified by repeating pixels, text drawn at
 // the screen's resolution in its designed cells, mouse positions mapped back,
 // and the choice of factor.
+#include "dialogs/ArrowScrollBar.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/WindowScale.h"
 #include "scenario/Form1.h"
-#include "dialogs/ArrowScrollBar.h"
 #include "stage/MessageWindow.h"
 
 #include <QDialog>

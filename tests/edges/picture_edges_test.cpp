@@ -7,8 +7,8 @@
 #include "platform/files/Picture.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "stage/SceneLayers.h"
-#include "support/StageLines.h"
 #include "support/Problems.h"
+#include "support/StageLines.h"
 
 #include <QWidget>
 

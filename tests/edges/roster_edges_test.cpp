@@ -4,9 +4,9 @@
 #include "edges_fixture.h"
 
 #include "platform/toolkit/PictureSurface.h"
-#include "support/StageLines.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
+#include "support/StageLines.h"
 
 #include <QWidget>
 

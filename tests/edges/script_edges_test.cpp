@@ -3,8 +3,8 @@
 // warning where something is wrong, and the game goes on.
 #include "edges_fixture.h"
 
-#include "platform/toolkit/ClickLabel.h"
 #include "platform/files/ScriptFile.h"
+#include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/Timer.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"

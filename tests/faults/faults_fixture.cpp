@@ -4,10 +4,10 @@
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/Timer.h"
 #include "scenario/Form1.h"
-#include "state/GameState.h"
-#include "state/SettingsStore.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
+#include "state/GameState.h"
+#include "state/SettingsStore.h"
 #include "support/PictureFiles.h"
 
 #include <QApplication>

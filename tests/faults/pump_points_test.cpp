@@ -11,12 +11,12 @@
 
 #include "faults_fixture.h"
 
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/Timer.h"
 #include "scenario/Form1.h"
-#include "dialogs/Form2.h"
-#include "dialogs/Form3.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 

@@ -8,10 +8,10 @@
 
 #include "faults_fixture.h"
 
+#include "dialogs/Form2.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "scenario/Form1.h"
-#include "dialogs/Form2.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 

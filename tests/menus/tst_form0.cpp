@@ -2,8 +2,8 @@
 // stored progress shows, the hover rules, and the items that open the
 // version box and the profile page or end the program.
 
-#include "effects/DrawEffect.h"
 #include "dialogs/Artwork.h"
+#include "effects/DrawEffect.h"
 #include "menus/Form0.h"
 #include "menus/Form5.h"
 #include "menus/ItemPicture.h"

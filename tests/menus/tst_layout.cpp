@@ -5,20 +5,20 @@
 // windows' client sizes and the captions the design fixes are checked as
 // they are given.
 
-#include "platform/toolkit/ClickLabel.h"
-#include "platform/toolkit/Fonts.h"
-#include "platform/toolkit/PictureSurface.h"
-#include "scenario/Form1.h"
-#include "menus/Form0.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
+#include "menus/Form0.h"
 #include "menus/Form4.h"
 #include "menus/Form5.h"
 #include "menus/ItemPicture.h"
 #include "menus/VersionBox.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/Fonts.h"
+#include "platform/toolkit/PictureSurface.h"
+#include "scenario/Form1.h"
+#include "stage/MessageWindow.h"
 #include "support/EveryWindow.h"
 #include "support/ScreensFixture.h"
-#include "stage/MessageWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -3,13 +3,13 @@
 // window has closed. The game window plays tiny scripts on a manual clock;
 // "0,30" is a pause that keeps a chapter open until the test closes it.
 
-#include "play_fixture.h"
-#include "platform/toolkit/PictureSurface.h"
-#include "scenario/Form1.h"
-#include "menus/Form0.h"
 #include "dialogs/Form2.h"
+#include "menus/Form0.h"
 #include "menus/Form4.h"
 #include "menus/ItemPicture.h"
+#include "platform/toolkit/PictureSurface.h"
+#include "play_fixture.h"
+#include "scenario/Form1.h"
 #include "support/ScreensFixture.h"
 
 #include <QPushButton>

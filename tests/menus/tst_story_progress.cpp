@@ -2,13 +2,13 @@
 // options: a new game played through one story's prologue leaves the other
 // story's file as it was, and the title menu of each reads its own.
 
-#include "play_fixture.h"
+#include "dialogs/Form2.h"
+#include "menus/Form0.h"
+#include "menus/ItemPicture.h"
 #include "platform/files/DataPath.h"
 #include "platform/program/StoryFolder.h"
+#include "play_fixture.h"
 #include "scenario/Form1.h"
-#include "menus/Form0.h"
-#include "dialogs/Form2.h"
-#include "menus/ItemPicture.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 

@@ -3,11 +3,11 @@
 
 #include "form1_fixture.h"
 
+#include "dialogs/Form2.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/Timer.h"
 #include "scenario/Controller.h"
-#include "dialogs/Form2.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 

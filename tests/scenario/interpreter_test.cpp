@@ -2,11 +2,11 @@
 
 #include "form1_fixture.h"
 
+#include "dialogs/Form3.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/Twips.h"
-#include "dialogs/Form3.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 #include "support/WaveFiles.h"

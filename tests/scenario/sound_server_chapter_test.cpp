@@ -3,8 +3,8 @@
 // goes on without sound, says once that sound is lost, and plays aloud
 // again at the first sound after the server is back, saying so once.
 #include "diagnostics/Diagnostic.h"
-#include "platform/toolkit/ClickLabel.h"
 #include "platform/sound/Sound.h"
+#include "platform/toolkit/ClickLabel.h"
 #include "scenario/Form1.h"
 #include "stage/MessageWindow.h"
 #include "support/GameWindowTest.h"

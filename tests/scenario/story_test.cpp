@@ -3,10 +3,10 @@
 
 #include "form1_fixture.h"
 
-#include "platform/toolkit/ClickLabel.h"
-#include "platform/toolkit/PictureSurface.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
+#include "platform/toolkit/ClickLabel.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 

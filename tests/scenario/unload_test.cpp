@@ -4,11 +4,11 @@
 
 #include "form1_fixture.h"
 
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/Timer.h"
-#include "dialogs/Form2.h"
-#include "dialogs/Form3.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 #include "support/WaveFiles.h"

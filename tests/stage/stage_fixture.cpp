@@ -1,8 +1,8 @@
 #include "stage_fixture.h"
 
 #include "effects/DrawEffect.h"
-#include "support/StageLines.h"
 #include "platform/toolkit/Fonts.h"
+#include "support/StageLines.h"
 
 #include <QTest>
 

@@ -5,13 +5,13 @@
 // which pixel of it a scene pixel came from.
 
 #include "effects/DrawEffect.h"
-#include "platform/toolkit/PictureSurface.h"
 #include "platform/raster/Gdi.h"
+#include "platform/toolkit/PictureSurface.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
-#include "support/StoryFolder.h"
 #include "support/SharedState.h"
+#include "support/StoryFolder.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,10 +1,10 @@
 #include "DialogAnswerer.h"
 
-#include "scenario/Form1.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "menus/Form4.h"
 #include "menus/Form5.h"
+#include "scenario/Form1.h"
 #include "state/SettingsStore.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "platform/pictures/DecodedPicture.h"
 #include "platform/files/DataPath.h"
 #include "platform/files/Picture.h"
+#include "platform/pictures/DecodedPicture.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 // The info header of a device-independent bitmap, read into one shape
 // whatever its version, and checked before any pixel is allocated.
 
-#include "platform/pictures/Bytes.h"
 #include "diagnostics/Diagnostic.h"
+#include "platform/pictures/Bytes.h"
 
 #include <array>
 #include <cstdint>

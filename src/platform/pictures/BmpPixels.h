@@ -5,8 +5,8 @@
 // bit-field masks of any width. Pixels the file does not set are zero, as in
 // a freshly made bitmap: the first palette colour, or black.
 
-#include "platform/pictures/Bytes.h"
 #include "diagnostics/Diagnostic.h"
+#include "platform/pictures/Bytes.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "platform/pictures/Ico.h"
 
-#include "platform/pictures/Bytes.h"
 #include "platform/pictures/BmpPixels.h"
+#include "platform/pictures/Bytes.h"
 #include "platform/pictures/Png.h"
 
 #include <algorithm>

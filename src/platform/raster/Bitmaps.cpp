@@ -1,9 +1,9 @@
 // Bitmaps, brushes, icons, contexts and the selection of objects into them,
 // and single-pixel access.
 #include "platform/raster/Gdi.h"
+
 #include "diagnostics/Diagnostic.h"
 #include "platform/raster/RasterOps.h"
-
 
 namespace gdi {
 

@@ -12,6 +12,7 @@
 // back when they have drawn (DibScope). Only the effect routines make DIB
 // sections.
 #include "platform/raster/Gdi.h"
+
 #include "diagnostics/Diagnostic.h"
 #include "platform/raster/RasterOps.h"
 

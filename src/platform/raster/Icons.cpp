@@ -7,8 +7,8 @@
 // highlight colour one pixel right and down, then in the 3D shadow colour in
 // place; every other pixel leaves the target as it was, so light parts of
 // the picture vanish into the background and dark parts look engraved.
-#include "platform/pictures/Ico.h"
 #include "diagnostics/Diagnostic.h"
+#include "platform/pictures/Ico.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/Kernels.h"
 #include "platform/raster/RasterOps.h"

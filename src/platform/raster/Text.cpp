@@ -4,9 +4,9 @@
 // rectangle's top left with its first baseline one ascent below the top,
 // and each line break (CR, LF or CR LF) starts a new line one font height
 // further down. Nothing is wrapped: what passes the rectangle is clipped.
-#include "platform/text/Cp932.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/RasterOps.h"
+#include "platform/text/Cp932.h"
 
 #include <QFontMetrics>
 #include <QPainter>

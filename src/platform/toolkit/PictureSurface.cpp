@@ -2,8 +2,8 @@
 // optional classic sunken border.
 #include "platform/toolkit/PictureSurface.h"
 
-#include "platform/toolkit/WindowScale.h"
 #include "platform/text/Cp932.h"
+#include "platform/toolkit/WindowScale.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -3,9 +3,9 @@
 // one warning it deserves, or is refused saying why; and the game and the
 // story checker reach the same verdict on each.
 #include "check/ScriptCheckFiles.h"
-#include "platform/pictures/DecodedPicture.h"
 #include "platform/files/DataPath.h"
 #include "platform/files/Picture.h"
+#include "platform/pictures/DecodedPicture.h"
 
 #include <QFile>
 #include <QFileInfo>

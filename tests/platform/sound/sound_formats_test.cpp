@@ -2,8 +2,8 @@
 // sox and ffmpeg, each played by the game on SDL's disk driver and asked of
 // the checker's decoder: the two must agree on every file, and what plays
 // must come out as the tone that was written.
-#include "platform/sound/decode/SoundDecode.h"
 #include "platform/files/DataPath.h"
+#include "platform/sound/decode/SoundDecode.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/Cp932.h"
 #include "sound_fixture.h"

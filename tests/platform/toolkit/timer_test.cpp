@@ -1,8 +1,8 @@
 // Timers, sleeping and the manual clock the other tests run on.
-#include "support/ManualClock.h"
 #include "platform/toolkit/Clock.h"
-#include "platform/toolkit/Timer.h"
 #include "platform/toolkit/EventPump.h"
+#include "platform/toolkit/Timer.h"
+#include "support/ManualClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

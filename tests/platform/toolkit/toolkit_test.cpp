@@ -1,8 +1,8 @@
 // Pumping, the message box and the program version.
+#include "platform/program/Version.h"
 #include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Twips.h"
-#include "platform/program/Version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
