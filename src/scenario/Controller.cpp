@@ -10,6 +10,7 @@
 #include "script/Names.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
+#include "state/ReadMessages.h"
 
 #include <QDir>
 #include <QPointer>
@@ -38,9 +39,17 @@ private:
 
 } // namespace
 
-Controller::Controller(GameView& view, Interpreter& interpreter)
-    : m_view(view), m_interpreter(interpreter), m_messageBox(&platform::MsgBox)
+Controller::Controller(GameView& view, Interpreter& interpreter, state::ReadMessages& read,
+                       state::ReadingPlaces places)
+    : m_view(view),
+      m_interpreter(interpreter),
+      m_read(read),
+      m_places(std::move(places)),
+      m_skipStep(new platform::Timer(view.widget(), kSkipStepMs)),
+      m_messageBox(&platform::MsgBox)
 {
+    QObject::connect(m_skipStep, &platform::Timer::tick, m_skipStep, [this] { skipStepTicked(); });
+    m_interpreter.setMessageListener([this] { rememberPlace(); });
 }
 
 void Controller::setMessageBox(MessageBox box)
@@ -55,10 +64,23 @@ bool Controller::windowGone() const
 
 // ---- the window's events ----
 
+// A chapter left in its middle is offered from where it was left, once:
+// the place is forgotten as soon as it has been asked about.
 void Controller::startTimerTicked()
 {
     m_view.timers().start->stop();
-    OpenChapter(Module1::state.Chapter_no);
+    const int16_t chapter = Module1::state.Chapter_no;
+    const std::optional<state::ReadingPlace> place = m_places.load();
+    if (place && place->chapter == chapter) {
+        m_places.forget();
+        QPointer<QWidget> window(m_view.widget());
+        const bool resume = m_view.askResume();
+        if (!window || windowGone())
+            return;
+        if (resume && openAt(*place))
+            return;
+    }
+    OpenChapter(chapter);
 }
 
 void Controller::nextTimerTicked()
@@ -70,6 +92,11 @@ void Controller::nextTimerTicked()
 void Controller::waitTimerTicked()
 {
     m_view.timers().wait->stop();
+    // The pause ended behind the backlog: its lines run once it closes.
+    if (m_backlogOpen) {
+        m_pauseEnded = true;
+        return;
+    }
     AdvanceScript();
 }
 
@@ -130,20 +157,27 @@ bool Controller::showSettingsDialog()
 
 void Controller::OpenChapter(int16_t chapter)
 {
+    if (openScript(chapter))
+        AdvanceScript();
+}
+
+bool Controller::openScript(int16_t chapter)
+{
     if (windowGone())
-        return;
+        return false;
     m_file.close(); // one script is open at a time
+    m_interpreter.forgetLastMessage();
     const script::DataName name = script::chapterName(chapter);
     m_fileName = name.shown();
     m_lineNumber = 0;
     const QString path = platform::dataPath(name.path());
     if (path.isEmpty()) {
         reportMissingScript(m_fileName, QStringLiteral("not a path in the data folder"), diag::Kind::NameRefused);
-        return;
+        return false;
     }
     if (!m_file.open(path)) {
         reportMissingScript(path, m_file.errorString(), diag::Kind::FileMissing);
-        return;
+        return false;
     }
     // An empty script plays as a chapter without lines: it ends at once and
     // the game goes on. It is most likely a file that lost its text, though.
@@ -152,7 +186,7 @@ void Controller::OpenChapter(int16_t chapter)
                       QStringLiteral("the chapter script is empty; the chapter ends at once: %1")
                           .arg(QDir::toNativeSeparators(path)),
                       {m_fileName}});
-    AdvanceScript();
+    return true;
 }
 
 // A chapter without its script cannot be played: the player is told which
@@ -203,8 +237,12 @@ void Controller::AdvanceScript()
         const QString line = m_file.readLine();
         m_lineNumber = m_file.lineNumber();
         const int16_t result = m_interpreter.RunScriptLine(line, currentLine());
-        if (!window || windowGone() || result != 0)
+        if (!window || windowGone())
             return;
+        if (result != 0) {
+            armSkipStep();
+            return;
+        }
     }
     endChapter();
 }
@@ -212,8 +250,15 @@ void Controller::AdvanceScript()
 void Controller::endChapter()
 {
     GameState& state = Module1::state;
+    // A chapter played to its end leaves no place to go on from, and every
+    // message of it is read.
+    m_places.forget();
+    m_interpreter.forgetLastMessage();
+    m_read.save();
     if (state.Chapter_no == Module1::kEpilogue) {
         Module1::WriteProgress(Module1::kEpilogue);
+        skipReleased();
+        m_finished = true;
         m_view.showEndPanel();
         return;
     }

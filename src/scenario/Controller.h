@@ -6,12 +6,19 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/ScriptFile.h"
+#include "state/ReadingPlace.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 
 class QWidget;
+namespace platform {
+class Timer;
+}
+namespace state {
+class ReadMessages;
+}
 
 namespace scenario {
 
@@ -20,7 +27,9 @@ class Interpreter;
 
 class Controller {
 public:
-    Controller(GameView& view, Interpreter& interpreter);
+    // `read` is the story's read messages, `places` where a chapter's place
+    // is kept.
+    Controller(GameView& view, Interpreter& interpreter, state::ReadMessages& read, state::ReadingPlaces places);
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
 
@@ -41,8 +50,22 @@ public:
     void keyDown(int& keyCode);
     // tm_Auto's interval from Message_timer.
     void applyAutoInterval();
-    // The window closes: the script is let go of.
-    void closeScript() { m_file.close(); }
+    // The window closes: where reading stood is kept (in the middle of a
+    // chapter), and the script is let go of.
+    void closeScript();
+
+    // The backlog opens while the game waits for the player, pauses, or has
+    // finished; while it is open the automatic advance holds, and a pause
+    // that ends behind it goes on only when it closes.
+    bool canOpenBacklog() const;
+    void backlogOpened();
+    void backlogClosed();
+    bool isBacklogOpen() const { return m_backlogOpen; }
+
+    // Skipping what was read, while the player holds it down (Ctrl): each
+    // read message is advanced after a moment; it ends when let go.
+    void skipPressed();
+    void skipReleased();
 
     bool isRunning() const { return m_running; }
     bool isScriptOpen() const { return m_file.isOpen(); }
@@ -64,14 +87,32 @@ private:
     void endChapter();
     void reportMissingScript(const QString& path, const QString& reason, diag::Kind kind);
     bool windowGone() const;
+    bool waitingForPlayer() const;
+    // Opens the chapter's script; false (having said why) when it cannot.
+    bool openScript(int16_t chapter);
+    // Opens the chapter at the place kept, the scene rebuilt as it stood;
+    // false when the place is no longer in the script.
+    bool openAt(const state::ReadingPlace& place);
+    // The line of the script that holds the place, or 0.
+    int placeLine(const state::ReadingPlace& place) const;
+    void rememberPlace();
+    void armSkipStep();
+    void skipStepTicked();
 
     GameView& m_view;
     Interpreter& m_interpreter;
+    state::ReadMessages& m_read;
+    state::ReadingPlaces m_places;
+    platform::Timer* m_skipStep = nullptr; // owned by the window
     platform::ScriptFile m_file;
     QString m_fileName;     // "dat/f02", for warnings
     int m_lineNumber = 0;   // the line read last; kept after the close
     bool m_running = false; // while AdvanceScript runs lines
     bool m_settingsOpen = false; // from the settings dialog's creation to its close
+    bool m_backlogOpen = false;
+    bool m_autoHeld = false;   // tm_Auto was running when the backlog opened
+    bool m_pauseEnded = false; // tm_Wait ticked while the backlog was open
+    bool m_finished = false;   // the end panel shows
     MessageBox m_messageBox;
 };
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
+#include "dialogs/ResumeDialog.h"
 #include "platform/toolkit/AppIcon.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/EventPump.h"
@@ -13,13 +14,16 @@
 #include "scenario/Controller.h"
 #include "scenario/FullScreen.h"
 #include "scenario/Interpreter.h"
+#include "stage/BacklogView.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
+#include "state/SettingsStore.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -54,8 +58,11 @@ void fitTextToBox(QLabel* label)
 
 Form1::Form1(QWidget* parent)
     : QDialog(parent),
-      m_interpreter(std::make_unique<scenario::Interpreter>(static_cast<scenario::GameView&>(*this))),
-      m_controller(std::make_unique<scenario::Controller>(static_cast<scenario::GameView&>(*this), *m_interpreter))
+      m_read(state::ReadMessages::fileForSettings(SettingsStore::filePath())),
+      m_interpreter(std::make_unique<scenario::Interpreter>(static_cast<scenario::GameView&>(*this), m_read)),
+      m_controller(std::make_unique<scenario::Controller>(
+          static_cast<scenario::GameView&>(*this), *m_interpreter, m_read,
+          state::ReadingPlaces(state::ReadingPlaces::fileForSettings(SettingsStore::filePath()))))
 {
     createControls();
     placeOnScreen();
@@ -106,6 +113,11 @@ void Form1::createControls()
 
     createEndPanel();
     createTimers();
+
+    m_message->setShownListener([this](const script::MessageText& message) { m_backlog.add(message); });
+    // In front of everything, hidden until opened.
+    m_backlogView = new stage::BacklogView(this);
+    connect(m_backlogView, &stage::BacklogView::closeRequested, this, &Form1::closeBacklog);
 
     connect(main, &platform::PictureSurface::clicked, this, &Form1::mainClick);
     connect(m_message->lbl_Next, &platform::ClickLabel::clicked, this, &Form1::lblNextClick);
@@ -230,6 +242,32 @@ bool Form1::openSettings()
     return self && !self->m_unloaded;
 }
 
+bool Form1::askResume()
+{
+    QPointer<Form1> self(this);
+    QPointer<dialogs::ResumeDialog> dialog = new dialogs::ResumeDialog(this);
+    const bool yes = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return self && !self->m_unloaded && yes;
+}
+
+void Form1::openBacklog()
+{
+    if (!m_controller->canOpenBacklog())
+        return;
+    m_controller->backlogOpened();
+    m_backlogView->open(m_backlog);
+}
+
+void Form1::closeBacklog()
+{
+    if (!m_backlogView->isOpen())
+        return;
+    m_backlogView->close();
+    setFocus(Qt::OtherFocusReason);
+    m_controller->backlogClosed();
+}
+
 bool Form1::askName(const scenario::NamePrompt& prompt)
 {
     QPointer<Form1> self(this);
@@ -276,8 +314,23 @@ void Form1::keyPressEvent(QKeyEvent* event)
         m_fullScreen->toggle();
         return;
     }
+    // The backlog has the keys while it is open; what it leaves does
+    // nothing to the game.
+    if (m_backlogView->isOpen())
+        return;
     if (event->key() == Qt::Key_Escape && m_fullScreen->isOn()) {
         m_fullScreen->setOn(false);
+        return;
+    }
+    // Keys the design leaves doing nothing: Page Up reads back, Ctrl held
+    // skips what was read.
+    if (event->key() == Qt::Key_PageUp) {
+        openBacklog();
+        return;
+    }
+    if (event->key() == Qt::Key_Control) {
+        if (!event->isAutoRepeat())
+            m_controller->skipPressed();
         return;
     }
     if (!m_keyPreview)
@@ -288,6 +341,28 @@ void Form1::keyPressEvent(QKeyEvent* event)
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         keyCode = scenario::kKeyEnter;
     KeyDown(keyCode);
+}
+
+void Form1::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (event->key() == Qt::Key_Control && !event->isAutoRepeat())
+        m_controller->skipReleased();
+}
+
+void Form1::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    if (event->angleDelta().y() > 0)
+        openBacklog();
+}
+
+// Ctrl let go while another window had the keys never reaches this one.
+void Form1::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_controller)
+        m_controller->skipReleased();
 }
 
 // ---- handlers ----
@@ -304,6 +379,8 @@ void Form1::Unload()
 {
     m_unloaded = true;
     m_keyPreview = false;
+    if (m_backlogView)
+        m_backlogView->close();
     for (platform::Timer* timer : {tm_Start, tm_Next, tm_Wait, tm_Auto}) {
         if (timer)
             timer->stop();

@@ -11,6 +11,8 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "scenario/GameView.h"
+#include "stage/Backlog.h"
+#include "state/ReadMessages.h"
 
 #include <QDialog>
 #include <QSize>
@@ -19,6 +21,7 @@
 #include <memory>
 
 class QLabel;
+class QWheelEvent;
 class QPushButton;
 namespace platform {
 class PictureSurface;
@@ -30,6 +33,7 @@ class FullScreen;
 class Interpreter;
 }
 namespace stage {
+class BacklogView;
 class MessageWindow;
 class SceneLayers;
 }
@@ -63,6 +67,13 @@ public:
     scenario::Interpreter& interpreter() { return *m_interpreter; }
     // F11 and Alt+Enter switch it; Escape leaves it.
     scenario::FullScreen& fullScreen() { return *m_fullScreen; }
+    // The messages shown since the window opened, and the view over the
+    // scene that shows them (the wheel turned up, Page Up).
+    const stage::Backlog& backlog() const { return m_backlog; }
+    stage::BacklogView& backlogView() { return *m_backlogView; }
+    // Opens the backlog where the game lets it (waiting, pausing, finished).
+    void openBacklog();
+    void closeBacklog();
 
     // While on, space and Enter reach KeyDown (command "8" turns it on).
     bool keyPreview() const { return m_keyPreview; }
@@ -89,6 +100,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // What the interpreter and the controller ask of the window.
@@ -100,6 +114,7 @@ private:
     void showEndPanel() override;
     bool openSettings() override;
     bool askName(const scenario::NamePrompt& prompt) override;
+    bool askResume() override;
     void closeWindow() override { close(); }
     QWidget* widget() override { return this; }
 
@@ -122,6 +137,9 @@ private:
 
     std::unique_ptr<stage::SceneLayers> m_scene;
     std::unique_ptr<stage::MessageWindow> m_message;
+    stage::Backlog m_backlog;
+    stage::BacklogView* m_backlogView = nullptr; // owned by this window
+    state::ReadMessages m_read;
     std::unique_ptr<scenario::Interpreter> m_interpreter;
     std::unique_ptr<scenario::Controller> m_controller;
     scenario::FullScreen* m_fullScreen = nullptr; // owned by this window

@@ -61,6 +61,9 @@ public:
     // The name entry dialog, placed over the message window, modally; false
     // when the window was closed meanwhile.
     virtual bool askName(const NamePrompt& prompt) = 0;
+    // Asks whether to go on from where the chapter was left last time;
+    // false also when the window was closed meanwhile.
+    virtual bool askResume() = 0;
     // Closes and unloads the window.
     virtual void closeWindow() = 0;
     // The window as the parent of the boxes it opens.

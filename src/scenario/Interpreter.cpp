@@ -13,6 +13,11 @@
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
+#include "state/ReadMessages.h"
+#include "state/SettingsStore.h"
+#include "state/SettingsTable.h"
+
+#include <algorithm>
 
 namespace scenario {
 namespace {
@@ -27,7 +32,12 @@ Flow stopIfClosed(bool stillOpen)
 
 } // namespace
 
-Interpreter::Interpreter(GameView& view) : m_view(view) {}
+Interpreter::Interpreter(GameView& view, state::ReadMessages& read) : m_view(view), m_read(read) {}
+
+bool Interpreter::pump()
+{
+    return rebuilding() ? !m_view.isUnloaded() : m_view.pump();
+}
 
 // ---- RunScriptLine ----
 
@@ -53,18 +63,20 @@ Flow Interpreter::pause(const script::Pause& value, const script::Command& comma
 {
     if (!value.interval.adjustment.isEmpty())
         diag::report({diag::Kind::ScriptNumber, value.interval.adjustment, command.where});
-    if (value.interval.ms <= 0)
+    if (value.interval.ms <= 0 || rebuilding())
         return Flow::GoOn;
     platform::Timer* wait = m_view.timers().wait;
-    wait->setInterval(value.interval.ms);
+    wait->setInterval(m_skipping ? std::min(kSkipStepMs, value.interval.ms) : value.interval.ms);
     wait->start();
     return Flow::Wait;
 }
 
 Flow Interpreter::sound(const script::Sound& value, const script::Command& command)
 {
-    if (Module1::state.Sound_use != 1)
+    const bool waits = value.wait == script::SoundWait::UntilEnd;
+    if (Module1::state.Sound_use != 1 || rebuilding() || (waits && m_skipping))
         return Flow::GoOn;
+    m_startedSound = waits ? QString() : value.file.toString();
     // The argument is the whole file name, blanks included. A name that
     // would lead out of the data folder resolves to nothing (dataPath warns)
     // and is not played.
@@ -77,8 +89,7 @@ Flow Interpreter::sound(const script::Sound& value, const script::Command& comma
     if (!platform::hasCp932Form(path))
         diag::report({diag::Kind::ScriptLine,
                       QStringLiteral("the sound's path has characters without a CP932 form: %1").arg(path), command.where});
-    platform::sndPlaySoundA(platform::encodeCp932(path),
-                            value.wait == script::SoundWait::UntilEnd ? platform::SND_SYNC : platform::SND_ASYNC);
+    platform::sndPlaySoundA(platform::encodeCp932(path), waits ? platform::SND_SYNC : platform::SND_ASYNC);
     return Flow::GoOn;
 }
 
@@ -96,13 +107,33 @@ Flow Interpreter::eventPicture(const script::EventPicture& value, const script::
 
 Flow Interpreter::figure(const script::Figure& value, const script::Command&)
 {
-    return stopIfClosed(m_view.scene().figure(value, [this] { return m_view.pump(); }));
+    return stopIfClosed(m_view.scene().figure(value, [this] { return pump(); }));
 }
 
 Flow Interpreter::message(const script::Message& value, const script::Command& command)
 {
     stage::MessageWindow& window = m_view.messageWindow();
-    const bool stillOpen = window.show(value.parts, [this] { return m_view.pump(); }, command.where);
+    const int16_t chapter = Module1::state.Chapter_no;
+    if (rebuilding()) {
+        window.passOver(value.parts, command.where);
+        m_read.markRead(chapter, command.text);
+        m_last = {command.where.line, command.text.toString(), true, value.waits};
+        return Flow::GoOn;
+    }
+    const bool wasRead = m_read.isRead(chapter, command.text);
+    // Skipping stops at the first message not yet read: it types as usual
+    // and waits for the player.
+    if (m_skipping && !wasRead)
+        m_skipping = false;
+    m_last = {command.where.line, command.text.toString(), wasRead, value.waits};
+    const stage::MessageWindow::Typing typing =
+        m_skipping ? stage::MessageWindow::Typing::AtOnce : stage::MessageWindow::Typing::Paced;
+    const bool stillOpen = window.show(value.parts, [this] { return pump(); }, command.where, typing);
+    if (stillOpen) {
+        m_read.markRead(chapter, command.text);
+        if (m_messageShown)
+            m_messageShown();
+    }
     if (!value.waits)
         return stopIfClosed(stillOpen);
     if (!stillOpen)
@@ -116,7 +147,7 @@ Flow Interpreter::message(const script::Message& value, const script::Command& c
 
 Flow Interpreter::blackOut(const script::BlackOut&, const script::Command&)
 {
-    return stopIfClosed(m_view.scene().blackOut(m_view.messageWindow(), [this] { return m_view.pump(); }));
+    return stopIfClosed(m_view.scene().blackOut(m_view.messageWindow(), [this] { return pump(); }));
 }
 
 Flow Interpreter::roster(const script::RosterList& value, const script::Command& command)
@@ -126,8 +157,17 @@ Flow Interpreter::roster(const script::RosterList& value, const script::Command&
 }
 
 // The dialog proposes the hero's default name, not the one in GameState.
+// Passed over, the name is the one the dialog stored when it ran before.
 Flow Interpreter::heroName(const script::HeroName& value, const script::Command&)
 {
+    if (rebuilding()) {
+        const settings::TextKey& key = value.hero == script::Hero::First ? settings::kCharaNm : settings::kCharaNm2;
+        Module1::state.*key.member =
+            SettingsStore::ReadValue(QString::fromLatin1(key.key), QString::fromUtf16(key.fallback));
+        return Flow::GoOn;
+    }
+    // The player is needed: skipping ends here.
+    m_skipping = false;
     const NamePrompt prompt = value.hero == script::Hero::First
                                   ? NamePrompt{QStringLiteral("彼の名前を入力してください"),
                                                QString::fromUtf16(Module1::kDefaultHero), QStringLiteral("1")}
@@ -143,7 +183,7 @@ Flow Interpreter::chapterTitle(const script::ChapterTitle& value, const script::
         return Flow::GoOn;
     }
     m_view.showChapterTitle(script::chapterCaption(Module1::state.Chapter_no));
-    return stopIfClosed(m_view.pump());
+    return stopIfClosed(pump());
 }
 
 } // namespace scenario

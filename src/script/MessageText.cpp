@@ -48,6 +48,19 @@ void cutToWhatCanBeShown(MessageText& text, const QString& message, const diag::
 
 } // namespace
 
+QStringList charactersOf(const QString& text)
+{
+    QStringList characters;
+    characters.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        characters << text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+    }
+    return characters;
+}
+
 MessageParts splitParts(const QString& message, const diag::Where& where)
 {
     MessageParts parts;

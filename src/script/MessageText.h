@@ -46,6 +46,11 @@ MessageText withNames(const MessageParts& parts, const QString& hero, const QStr
 MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
                          const diag::Where& where = {});
 
+// The characters of a line as the player sees them, one to a cell: a pair
+// of surrogates (a character an input method may give beyond the 16-bit
+// range) is one character, not two broken halves.
+QStringList charactersOf(const QString& text);
+
 // The balloon's left edge in scene pixels for a speaker position: 10, 210 and
 // 410 for 1, 2 and 3; outside the 600-pixel scene for 0 and 4..9.
 constexpr int balloonLeft(int16_t position) { return position * 200 - 190; }

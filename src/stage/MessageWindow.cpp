@@ -103,22 +103,6 @@ QLabel* makeBalloon(QWidget* scene, int inset)
     return balloon;
 }
 
-// The characters of a line as the player sees them: a pair of surrogates
-// (a character an input method may give beyond the 16-bit range) is one
-// character in one cell, not two broken halves.
-QStringList charactersOf(const QString& text)
-{
-    QStringList characters;
-    characters.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        characters << text.mid(i, pair ? 2 : 1);
-        if (pair)
-            ++i;
-    }
-    return characters;
-}
-
 } // namespace
 
 MessageWindow::MessageWindow(QWidget* form, QWidget* scene)
@@ -137,7 +121,8 @@ bool MessageWindow::ShowMessage(const QString& message, const Pump& pump, const 
     return show(script::splitParts(message, where), pump, where);
 }
 
-bool MessageWindow::show(const script::MessageParts& parts, const Pump& pump, const diag::Where& where)
+bool MessageWindow::show(const script::MessageParts& parts, const Pump& pump, const diag::Where& where,
+                         Typing typing)
 {
     diag::report(parts.problems);
     // The names as they are now: a name dialog may have changed them since
@@ -153,17 +138,40 @@ bool MessageWindow::show(const script::MessageParts& parts, const Pump& pump, co
     if (!pump())
         return false;
     for (int i = 0; i < text.lines.size(); ++i) {
-        if (!typeLine(text.lines[i], i + 1, pump))
+        if (!typeLine(text.lines[i], i + 1, pump, typing))
             return false;
     }
+    if (typing == Typing::AtOnce) {
+        msg1->refresh();
+        if (!pump())
+            return false;
+    }
+    if (m_shown)
+        m_shown(text);
     return true;
 }
 
-bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump)
+void MessageWindow::passOver(const script::MessageParts& parts, const diag::Where& where)
+{
+    diag::report(parts.problems);
+    const GameState& state = Module1::state;
+    const MessageText text = script::withNames(parts, state.Chara_nm, state.Chara_nm2, where);
+    if (m_shown)
+        m_shown(text);
+}
+
+bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump, Typing typing)
 {
     const int top = kLineHeight * (line - 1);
     int x = 0;
-    for (const QString& character : charactersOf(text)) {
+    if (typing == Typing::AtOnce) {
+        for (const QString& character : script::charactersOf(text)) {
+            drawCharacter(character, x, top);
+            x += kCellWidth;
+        }
+        return true;
+    }
+    for (const QString& character : script::charactersOf(text)) {
         drawCharacter(character, x, top);
         msg1->refresh();
         // Read for every character: the settings dialog, opened by a click

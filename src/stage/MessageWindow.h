@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 namespace platform {
@@ -36,9 +38,23 @@ public:
     // character), pumping events as the design says. Returns false when
     // `pump` reported the window closed; nothing has been touched since.
     bool ShowMessage(const QString& message, const Pump& pump, const diag::Where& where = {});
+
+    // How a message reaches the text surface: one character at a time at
+    // the chosen speed, or (skipping what was read) every character at once,
+    // with one pump after.
+    enum class Typing { Paced, AtOnce };
     // The same for a message already taken apart (a script line's value):
     // its problems are reported, the heroes' names put in, then it is typed.
-    bool show(const script::MessageParts& parts, const Pump& pump, const diag::Where& where = {});
+    bool show(const script::MessageParts& parts, const Pump& pump, const diag::Where& where = {},
+              Typing typing = Typing::Paced);
+    // A message passed over without being shown (the scene rebuilt up to a
+    // later line): its names put in and told to the listener only.
+    void passOver(const script::MessageParts& parts, const diag::Where& where = {});
+
+    // Told of each message once it has been typed whole (or passed over),
+    // its names in place: the backlog keeps them, a screen reader reads them.
+    using Shown = std::function<void(const script::MessageText& message)>;
+    void setShownListener(Shown listener) { m_shown = std::move(listener); }
 
     // The speaker name emptied and the text surface cleared (command A).
     void clearText();
@@ -48,11 +64,12 @@ public:
 private:
     // Types one line (1 = the first) into msg1; false when `pump` reported
     // the window closed.
-    bool typeLine(const QString& text, int line, const Pump& pump);
+    bool typeLine(const QString& text, int line, const Pump& pump, Typing typing);
     void drawCharacter(const QString& character, int x, int top);
 
     // The scene surface's border: huki's positions are inside it.
     int m_sceneInset = 0;
+    Shown m_shown;
 };
 
 } // namespace stage

@@ -7,6 +7,8 @@
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
+#include "state/ReadMessages.h"
+#include "state/ReadingPlace.h"
 #include "state/SettingsStore.h"
 #include "support/PictureFiles.h"
 
@@ -259,7 +261,11 @@ std::string FaultsTest::settingsLeftovers() const
 {
     const QFileInfo settings(m_settings->file());
     QStringList others = settings.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // The settings file and the game's own files beside it (read messages,
+    // the reading place) are whole files; anything else is a save cut short.
     others.removeAll(settings.fileName());
+    others.removeAll(QFileInfo(state::ReadMessages::fileForSettings(settings.filePath())).fileName());
+    others.removeAll(QFileInfo(state::ReadingPlaces::fileForSettings(settings.filePath())).fileName());
     return others.join(QStringLiteral(", ")).toStdString();
 }
 

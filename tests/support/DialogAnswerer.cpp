@@ -2,6 +2,7 @@
 
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
+#include "dialogs/ResumeDialog.h"
 #include "menus/Form4.h"
 #include "menus/Form5.h"
 #include "scenario/Form1.h"
@@ -29,6 +30,9 @@ QAbstractButton* leavingButton(QWidget* window)
         return profiles->Command1;
     if (auto* box = qobject_cast<QMessageBox*>(window))
         return box->buttons().value(0);
+    // Whether to go on from the place left is a question; leaving it says no.
+    if (auto* resume = qobject_cast<dialogs::ResumeDialog*>(window))
+        return resume->no;
     return nullptr;
 }
 
@@ -70,6 +74,11 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
         names.push_back({name->Label4->text(), name->Text1->text(), name->Text1Tag, name->pos()});
         if (onName)
             onName(*name);
+    } else if (auto* resume = qobject_cast<dialogs::ResumeDialog*>(watched)) {
+        ++resumesAsked;
+        QMetaObject::invokeMethod(resumeAnswer ? resume->yes : resume->no, &QAbstractButton::click,
+                                  Qt::QueuedConnection);
+        return false;
     } else {
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Answering the game's dialogs in tests as a player would: the button that
 // leaves each window, and a watcher that notes every settings or name
-// dialog as it shows and presses its OK from the event loop.
+// dialog as it shows and presses its OK from the event loop, and answers
+// the question whether to go on from where a chapter was left.
 
 #include <QObject>
 #include <QPoint>
@@ -53,6 +54,9 @@ public:
     // The progress in the settings file at the moment each settings dialog
     // showed ("<absent>" when none was stored).
     QStringList progressWhenSettingsShown;
+    // The answer to "go on from where it was left?", and how often it was asked.
+    bool resumeAnswer = false;
+    int resumesAsked = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,7 +21,8 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
     case PM_RadioButtonLabelSpacing:
-    case PM_CheckBoxLabelSpacing: {
+    case PM_CheckBoxLabelSpacing:
+    case PM_ScrollBarExtent: {
         const double factor = windowScale(widget);
         return factor == 1.0 ? base : int(std::lround(base * factor));
     }

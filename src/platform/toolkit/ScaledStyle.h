@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's style with the sizes it draws by itself (the round and
-// square marks of option buttons and check boxes, and their gaps to the
-// caption) multiplied by the scale of the window a control lies in. Fonts and
+// square marks of option buttons and check boxes, their gaps to the caption,
+// and the width of scroll bars it lays out itself) multiplied by the scale of the window a control lies in. Fonts and
 // geometry are scaled by the window scale; without this the marks would stay
 // at their designed size beside captions three times as large. At a scale of
 // 1 every size is the base style's own.

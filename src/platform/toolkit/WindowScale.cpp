@@ -7,6 +7,7 @@
 
 #include "platform/toolkit/ScaledStyle.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -102,7 +103,10 @@ void scaleControls(QWidget* parent, double factor, QPoint origin)
         if (!control || control->isWindow())
             continue;
         scaleControl(control, factor, origin);
-        scaleControls(control, factor, QPoint());
+        // A scroll area lays out its own parts (viewport, scroll bars) from
+        // its size and style.
+        if (!qobject_cast<QAbstractScrollArea*>(control))
+            scaleControls(control, factor, QPoint());
     }
 }
 
