@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -30,11 +31,9 @@ namespace {
 constexpr const char* kClientSwitch = "ARNELIA_WAYLAND_CLIENT";
 const QString kSocket = QStringLiteral("arnelia-display-test");
 
-// Runs only as the client the test below starts.
-TEST(WaylandClient, OpensEachDialogFromItsOpener)
+// The client's half, run in the process the test below starts.
+void opensEachDialogFromItsOpener()
 {
-    if (qEnvironmentVariableIsEmpty(kClientSwitch))
-        GTEST_SKIP() << "runs as the Wayland client of WaylandDialogs";
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
     Form0 title;
     title.setWindowTitle(QStringLiteral("title"));
@@ -59,6 +58,21 @@ TEST(WaylandClient, OpensEachDialogFromItsOpener)
     }
     game.close();
 }
+
+class WaylandClient : public ::testing::Test {
+    void TestBody() override { opensEachDialogFromItsOpener(); }
+};
+
+// Registered in that process only: in every other run it is no test at all,
+// rather than one that shows as skipped.
+[[maybe_unused]] const bool kClientRegistered = [] {
+    const char* client = std::getenv(kClientSwitch);
+    if (!client || !*client)
+        return false;
+    ::testing::RegisterTest("WaylandClient", "OpensEachDialogFromItsOpener", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new WaylandClient; });
+    return true;
+}();
 
 // Toplevel ids by title and each one's parent, from the client's wire log.
 QMap<QString, QString> parentsByTitle(const QString& wire)
