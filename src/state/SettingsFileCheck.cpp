@@ -83,14 +83,16 @@ bool copyAside(const QString& path, QString* aside, QString* why)
 
 // Qt's reader finds most faults of a file only when a section is first read,
 // so every section is read here, on a reader of its own.
-Reading readingOfSettings(const QString& path)
+Reading readingOfSettings(const QString& path, QString* why)
 {
     QSettings probe(path, QSettings::IniFormat);
     probe.allKeys();
     if (probe.status() == QSettings::NoError)
         return Reading::Clean;
-    if (probe.status() == QSettings::AccessError)
+    if (probe.status() == QSettings::AccessError) {
+        *why = QStringLiteral("the settings reader could not open it");
         return Reading::Unreadable;
+    }
     probe.beginGroup(kSection);
     return probe.childKeys().isEmpty() ? Reading::NotSettings : Reading::SomeLinesAreNotSettings;
 }
@@ -120,7 +122,7 @@ Reading readingOf(const QString& path, QString* why)
     }
     Reading reading = Reading::Clean;
     if (!bytes.startsWith(kUtf8Bom)) {
-        reading = readingOfSettings(path);
+        reading = readingOfSettings(path, why);
     } else {
         // Qt 6.4 skips a byte order mark, yet counts it as a line that is not
         // a setting when a section header follows it, as in every file
@@ -129,7 +131,7 @@ Reading readingOf(const QString& path, QString* why)
         bytes.remove(0, kUtf8Bom.size());
         QTemporaryFile copy;
         const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
-        reading = readingOfSettings(copied ? copy.fileName() : path);
+        reading = readingOfSettings(copied ? copy.fileName() : path, why);
     }
     if (reading == Reading::Clean && holdsComments(bytes))
         return Reading::SomeLinesAreNotSettings;

@@ -29,6 +29,9 @@ QString& overridePath()
     return path;
 }
 
+// Named here rather than through QSettings' user scope, which would also
+// read fallback files the game never writes (~/.config/arnelia.ini, those in
+// /etc/xdg), each opened before it could be looked at.
 QString userFilePath()
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
