@@ -4,7 +4,9 @@
 #  - CPU used over ten seconds while a message waits for the player;
 #  - peak resident memory through a whole chapter (chapter 1 of the bundled
 #    story, replayed from the chapter select in automatic mode);
-#  - the typed pace of a 35-character line at speed 1.
+#  - the typed pace of a 35-character line at speed 1, which is not the
+#    game's: typing_pace_bench types it with the game's message window in a
+#    bare window, without the game window around it.
 # Usage: bench/game_figures.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,5 +74,5 @@ chapter_ms=$(( $(now_ms) - chapter_start ))
 awk -v s=$((chapter_ms / 1000)) '/VmHWM/ { printf "peak resident memory through chapter 1 (played in %d s): %.1f MiB\n", s, $2 / 1024 }' "/proc/$game/status"
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
 
-echo "== typed pace"
+echo "== typed pace (the message window alone, in a bare window)"
 "$build/typing_pace_bench" 2>/dev/null | tail -n 1

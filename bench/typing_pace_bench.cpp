@@ -1,6 +1,9 @@
 // The typed pace on the real clock in a real window: a 35-character line at
-// speed 1 should take its 35 pauses of 100 ms and hardly more. Run by
-// bench/game_figures.sh under Xvfb; prints one line with the figures.
+// speed 1 should take its 35 pauses of 100 ms and hardly more. What is timed
+// is the game's message window and scene surfaces in a bare window of the
+// game window's size, not the game window: its controller, timers and script
+// are not there. Run by bench/game_figures.sh under Xvfb; prints one line
+// with the figures.
 #include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/PictureSurface.h"
@@ -47,6 +50,8 @@ int main(int argc, char** argv)
         std::printf("run %d: 35 characters at speed 1 in %.1f ms\n", run + 1, ms);
     }
     std::sort(overshoots.begin(), overshoots.end());
-    std::printf("typed pace: median %.2f %% over the 3500 ms of pauses (aim: at most 2 %%)\n", overshoots[1]);
+    std::printf("typed pace of the message window alone: median %.2f %% over the 3500 ms of pauses (aim: at most "
+                "2 %%)\n",
+                overshoots[1]);
     return overshoots[1] <= 2.0 ? 0 : 1;
 }

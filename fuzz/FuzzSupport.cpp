@@ -86,7 +86,9 @@ QString writeScratchFile(const QString& name, QByteArrayView bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail("the scratch file can be written", path + QStringLiteral(": ") + file.errorString());
-    if (file.write(bytes.data(), bytes.size()) != bytes.size())
+    // A small file reaches the disk only when Qt's buffer is flushed: a write
+    // cut short shows there, not in what write() returned.
+    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
         fail("the scratch file can be written", path + QStringLiteral(": ") + file.errorString());
     return path;
 }

@@ -15,7 +15,12 @@
 namespace state {
 
 // `configHome` is $XDG_CONFIG_HOME (or ~/.config), `storyFolder` the folder
-// that holds dat, img and snd.
+// that holds dat, img and snd. The name never starts with '-' (a folder
+// named "-dash" keeps its progress in "dash-<digits>.ini").
 QString storyProgressFile(const QString& configHome, const QString& storyFolder);
+
+// The same file, for the game to use: one that earlier builds named with the
+// folder's leading '-' is renamed to it first, so no progress is left behind.
+QString adoptStoryProgressFile(const QString& configHome, const QString& storyFolder);
 
 } // namespace state

@@ -1,24 +1,46 @@
 #include "state/SettingsStore.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "state/SettingsFileCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStringList>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace SettingsStore {
 namespace {
 
 const QString kGroup = QStringLiteral("setting");
+// Less room than this on the disk is as good as none for a new file.
+constexpr qint64 kNearlyFullBytes = 64 * 1024;
 
 QString& overridePath()
 {
     static QString path;
     return path;
+}
+
+// Named here rather than through QSettings' user scope, which would also
+// read fallback files the game never writes (~/.config/arnelia.ini, those in
+// /etc/xdg), each opened before it could be looked at.
+QString userFilePath()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).absoluteFilePath(QStringLiteral("arnelia/arnelia.ini"));
+}
+
+void report(const QString& what)
+{
+    diag::report(diag::Diagnostic{diag::Kind::SettingsFile, what});
 }
 
 // A game killed in the instant it creates the settings' lock file leaves an
@@ -36,55 +58,142 @@ void clearStaleLock(const QString& settingsFile)
         probe.unlock();
 }
 
-// One QSettings object for the whole run, so that a value whose save failed
-// (read-only folder, full disk) is still what the game reads back.
-std::unique_ptr<QSettings>& settingsHolder()
+// Which file the path names. A save writes a new file beside the old one and
+// renames it over it, so a new file at the path is the rename having been
+// made: what decides that a save succeeded. (QSettings' own status cannot:
+// it keeps the first error it met for the rest of its life, a format error
+// of the file it read among them.)
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& path)
 {
-    static std::unique_ptr<QSettings> settings;
-    return settings;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino};
 }
 
-QSettings& settings()
+// The store's file and what it may do with it, for the whole run: one
+// QSettings object, so that a value whose save failed (read-only folder,
+// full disk) is still what the game reads back.
+class Store {
+public:
+    explicit Store(const QString& path);
+
+    QString read(const QString& key, const QString& defaultText) const;
+    void write(const QString& key, const QString& text);
+    const QString& path() const { return m_path; }
+
+private:
+    void save();
+    QString whySaveFailed() const;
+
+    QString m_path;
+    state::SettingsFileUse m_use;
+    std::unique_ptr<QSettings> m_file; // null when the file is not read
+    QHash<QString, QString> m_unsaved; // what was set when the file is not written
+    bool m_saveFailing = false;        // said so, and no save has worked since
+};
+
+Store::Store(const QString& path) : m_path(path)
 {
-    auto& holder = settingsHolder();
-    if (!holder) {
-        if (overridePath().isEmpty()) {
-            holder = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                 QStringLiteral("arnelia"), QStringLiteral("arnelia"));
-        } else {
-            holder = std::make_unique<QSettings>(overridePath(), QSettings::IniFormat);
-        }
-        if (holder->status() == QSettings::FormatError) {
-            diag::report({diag::Kind::SettingsFile,
-                          QStringLiteral("the settings file %1 cannot be read; "
-                                         "its values are left alone and defaults are used where needed")
-                              .arg(holder->fileName())});
-        }
+    const state::SettingsFileCheck check = state::checkSettingsFile(path);
+    if (!check.said.isEmpty())
+        report(check.said);
+    m_use = check.use;
+    if (m_use != state::SettingsFileUse::Neither)
+        m_file = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+QString Store::read(const QString& key, const QString& defaultText) const
+{
+    const auto unsaved = m_unsaved.constFind(key);
+    if (unsaved != m_unsaved.cend())
+        return *unsaved;
+    const QString fullKey = kGroup + u'/' + key;
+    if (!m_file || !m_file->contains(fullKey))
+        return defaultText;
+    const QVariant value = m_file->value(fullKey);
+    // An unquoted text with commas, as a hand-edited file may hold, comes
+    // back from the INI reader as a list; put it together again.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
+}
+
+void Store::write(const QString& key, const QString& text)
+{
+    // A file that is not written this run was said so when it was opened.
+    if (m_use != state::SettingsFileUse::ReadAndWrite) {
+        m_unsaved.insert(key, text);
+        return;
     }
-    return *holder;
+    m_file->setValue(kGroup + u'/' + key, text);
+    save();
 }
 
-void warnSaveFailed(const QSettings& s)
+void Store::save()
 {
-    diag::report({diag::Kind::SettingsFile, QStringLiteral("the settings could not be saved to %1 "
-                                                           "(folder not writable or disk full); the earlier file is kept")
-                                                .arg(s.fileName())});
+    clearStaleLock(m_path);
+    const FileIdentity before = identityOf(m_path);
+    m_file->sync();
+    const FileIdentity after = identityOf(m_path);
+    const bool saved = after.exists && after != before;
+    // Said when saving stops working and when it works again, not at every
+    // save in between.
+    if (saved && m_saveFailing)
+        report(QStringLiteral("the settings are saved to %1 again").arg(m_path));
+    if (!saved && !m_saveFailing)
+        report(QStringLiteral("the settings could not be saved to %1 (%2); %3, and the game goes on with the new "
+                              "values until it ends")
+                   .arg(m_path, whySaveFailed(),
+                        before.exists ? QStringLiteral("the file keeps what it held before")
+                                      : QStringLiteral("nothing is stored yet")));
+    m_saveFailing = !saved;
+}
+
+// QSettings says only that the save failed; the reason is looked for here.
+QString Store::whySaveFailed() const
+{
+    const QFileInfo folder(QFileInfo(m_path).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("its folder %1 cannot be made").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("its folder %1 is not writable").arg(folder.filePath());
+    const QFileInfo file(m_path);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only");
+    const QStorageInfo disk(folder.filePath());
+    if (disk.isValid() && disk.bytesAvailable() < kNearlyFullBytes)
+        return QStringLiteral("the disk is full");
+    return QStringLiteral("the new file could not be written");
+}
+
+std::unique_ptr<Store>& storeHolder()
+{
+    static std::unique_ptr<Store> store;
+    return store;
+}
+
+Store& store()
+{
+    auto& holder = storeHolder();
+    if (!holder)
+        holder = std::make_unique<Store>(overridePath().isEmpty() ? userFilePath() : overridePath());
+    return *holder;
 }
 
 } // namespace
 
 QString ReadValue(const QString& key, const QString& defaultText)
 {
-    QSettings& s = settings();
-    const QString fullKey = kGroup + u'/' + key;
-    if (!s.contains(fullKey))
-        return defaultText;
-    const QVariant value = s.value(fullKey);
-    // An unquoted text with commas, as a hand-edited file may hold, comes
-    // back from the INI reader as a list; put it together again.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
+    return store().read(key, defaultText);
 }
 
 QString ReadValue(const QString& key, int defaultNumber)
@@ -94,22 +203,17 @@ QString ReadValue(const QString& key, int defaultNumber)
 
 void WriteValue(const QString& key, const QString& text)
 {
-    QSettings& s = settings();
-    s.setValue(kGroup + u'/' + key, text);
-    clearStaleLock(s.fileName());
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        warnSaveFailed(s);
+    store().write(key, text);
 }
 
 QString filePath()
 {
-    return settings().fileName();
+    return store().path();
 }
 
 void setFilePath(const QString& path)
 {
-    settingsHolder().reset();
+    storeHolder().reset();
     overridePath() = path;
 }
 

@@ -6,8 +6,12 @@
 //
 // Every write is saved at once and atomically (a temporary file renamed over
 // the old one), so a failed or interrupted write leaves the earlier file
-// whole. A failure to save is reported on standard error and otherwise
-// ignored: the game goes on with the value in memory for the rest of the run.
+// whole. A failure to save is reported on standard error when saving stops
+// working, and again when it works once more; the game goes on with the
+// value in memory for the rest of the run. Before the first read the file is
+// looked at (state/SettingsFileCheck.h): one that does not read as settings
+// is moved aside and the store starts afresh, and one that cannot be kept
+// aside is never written over.
 
 #include <QString>
 

@@ -1,6 +1,8 @@
 #include "Canvas.h"
 
-#include <QFile>
+#include "WholeFile.h"
+
+#include <QBuffer>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -42,13 +44,18 @@ QRgb scaled(QRgb c, double factor)
     return qRgb(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));
 }
 
+// Encoded in memory first: a writer that writes to the file itself reports
+// success before its last bytes have left Qt's buffer.
 bool writeWith(const QImage& image, const QString& path, const char* format, int quality, QString* error)
 {
-    QImageWriter writer(path, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (quality >= 0)
         writer.setQuality(quality);
     if (writer.write(image))
-        return true;
+        return writeWholeFile(path, bytes, error);
     if (error)
         *error = QStringLiteral("%1: %2").arg(path, writer.errorString());
     return false;

@@ -1,6 +1,7 @@
 #include "GifWriter.h"
 
-#include <QFile>
+#include "WholeFile.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -278,13 +279,7 @@ bool write(const QImage& image, const QString& path, const QList<QRgb>& exact, Q
     gif.append(lzw(indexed.pixels, minCodeSize));
     gif.append(';');
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(gif) != gif.size()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, gif, error);
 }
 
 } // namespace story::gif

@@ -1,5 +1,7 @@
 #include "ScriptConverter.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
 #include <QList>
 #include <QStringDecoder>
@@ -115,13 +117,7 @@ bool convertScriptFile(const QString& source, const QString& target, QString* er
             *error = problem;
         return false;
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(converted) != converted.size()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(target, out.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(target, converted, error);
 }
 
 } // namespace story

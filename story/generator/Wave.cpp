@@ -1,7 +1,8 @@
 #include "Wave.h"
 
+#include "WholeFile.h"
+
 #include <QByteArray>
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -167,13 +168,7 @@ bool write(const Sound& sound, Encoding encoding, const QString& path, QString* 
             data.append(static_cast<char>(std::clamp(static_cast<int>(std::lround(v * 127.0)) + 128, 0, 255)));
         file = riff(pcmFormat(sound, 8), {}, data);
     }
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, out.errorString());
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, file, error);
 }
 
 } // namespace story::wave

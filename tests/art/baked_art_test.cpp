@@ -2,6 +2,7 @@
 // baked picture against a fresh painting, pixel for pixel.
 #include "art/ArtPictures.h"
 #include "art/baked/BakedArt.h"
+#include "art/baked/BakedArtTable.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,29 @@ TEST(BakedArt, EveryPictureIsWhatThePaintingPaints)
     }
 }
 
+// The pixels of a raw picture are the program's own bytes, where the baked
+// table holds them: nothing was decoded or copied (two reads that each made
+// the same copy would still agree with each other, so the table is the
+// measure).
 TEST(BakedArt, RawPicturesAreReadInPlace)
 {
-    for (const art::ArtPicture& picture : art::artPictures()) {
-        if (picture.storage != art::Storage::Raw)
+    int raw = 0;
+    for (size_t i = 0; i < art::baked::kEntryCount; ++i) {
+        const art::baked::Entry& entry = art::baked::kEntries[i];
+        if (entry.png)
             continue;
-        SCOPED_TRACE(picture.name.toStdString());
-        // Two reads share the program's own bytes: nothing was decoded or
-        // copied.
-        EXPECT_EQ(art::bakedPicture(picture.name).constBits(), art::bakedPicture(picture.name).constBits());
+        SCOPED_TRACE(entry.name);
+        ++raw;
+        const QImage picture = art::bakedPicture(QString::fromLatin1(entry.name));
+        EXPECT_EQ(static_cast<const void*>(picture.constBits()), static_cast<const void*>(entry.data));
+        EXPECT_EQ(picture.sizeInBytes(), qsizetype(entry.bytes));
     }
+    // Every picture stored raw by the painting code is in the table as raw.
+    int paintedRaw = 0;
+    for (const art::ArtPicture& picture : art::artPictures())
+        paintedRaw += picture.storage == art::Storage::Raw ? 1 : 0;
+    EXPECT_EQ(raw, paintedRaw);
+    EXPECT_GT(raw, 0);
 }
 
 TEST(BakedArt, AnUnknownNameGivesNoPicture)

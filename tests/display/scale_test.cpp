@@ -20,8 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
+#include <string>
 
 using platform::PictureSurface;
 
@@ -199,19 +202,46 @@ TEST(WindowScale, WholeFactorsRepeatPixelsAndOthersSmooth)
     }
 }
 
-// What a scaled surface must show for one text: the text drawn by a painter
-// scaled by the factor, over the image as it was before the text.
-QImage expectedText(QSize size, double factor, const QString& text, const QFont& font, QRect clip)
+// What a scaled surface must show for one text, drawn another way than the
+// surface draws it: in device pixels throughout, by an unscaled painter with
+// the font made `factor` times larger, at the designed place and clip
+// multiplied out.
+QImage referenceText(QSize size, double factor, const QString& text, QFont font, QRect clip)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
+    const int ascent = QFontMetrics(font).ascent();
+    font.setPixelSize(qRound(font.pixelSize() * factor));
     QPainter painter(&image);
-    painter.scale(factor, factor);
-    painter.setClipRect(clip);
+    painter.setClipRect(QRectF(clip.x() * factor, clip.y() * factor, clip.width() * factor, clip.height() * factor));
     painter.setFont(font);
     painter.setPen(QColor(64, 64, 64));
-    painter.drawText(QPoint(clip.x(), clip.y() + QFontMetrics(font).ascent()), text);
+    painter.drawText(QPointF(clip.x() * factor, (clip.y() + ascent) * factor), text);
     return image;
+}
+
+// How far two renderings of one glyph lie apart. The two ways of drawing
+// hint the outline a little differently, so the pixels are not equal: the
+// same glyph at the same place differs by at most a third of the grey scale
+// at any pixel, and in all by a fifth of its ink or less (measured: 3-15 %),
+// while the glyph magnified from the designed size, smoothed, or one pixel
+// off differs by far more (35-80 %, or pixels of 100 and up).
+bool alike(const QImage& shown, const QImage& reference, std::string* why)
+{
+    int largest = 0;
+    double apart = 0;
+    double ink = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            const int difference = std::abs(qGray(shown.pixel(x, y)) - qGray(reference.pixel(x, y)));
+            largest = std::max(largest, difference);
+            apart += difference;
+            ink += 255 - qGray(reference.pixel(x, y));
+        }
+    }
+    *why = "largest difference " + std::to_string(largest) + ", in all " + std::to_string(int(100 * apart / ink)) +
+           " % of the ink";
+    return shown.size() == reference.size() && ink > 0 && largest <= 85 && apart <= 0.2 * ink;
 }
 
 TEST(WindowScale, TextIsDrawnAtTheScreensResolutionInItsDesignedCell)
@@ -241,7 +271,13 @@ TEST(WindowScale, TextIsDrawnAtTheScreensResolutionInItsDesignedCell)
         platform::applyWindowScale(&window, c.factor);
 
         const QImage screen = shown(surface);
-        EXPECT_EQ(screen, expectedText(screen.size(), c.factor, c.text, font, QRect(0, 2, c.right, 18)));
+        const QImage reference = referenceText(screen.size(), c.factor, c.text, font, QRect(0, 2, c.right, 18));
+        std::string why;
+        EXPECT_TRUE(alike(screen, reference, &why)) << why;
+        // The measure tells apart the text drawn at the designed size and
+        // magnified, which is what the surface must not show.
+        const QImage magnified = designed.scaled(screen.size()).convertToFormat(QImage::Format_RGB32);
+        EXPECT_FALSE(alike(magnified, reference, &why)) << why;
         EXPECT_EQ(surface->image()->image(), designed) << "the kept image is the designed-size reference";
         for (int y = 0; y < screen.height(); ++y)
             for (int x = int(c.right * c.factor) + 1; x < screen.width(); ++x)

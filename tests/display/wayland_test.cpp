@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -26,11 +27,9 @@ namespace {
 constexpr const char* kClientSwitch = "ARNELIA_WAYLAND_CLIENT";
 const QString kSocket = QStringLiteral("arnelia-display-test");
 
-// Runs only as the client the test below starts.
-TEST(WaylandClient, OpensEachDialogFromItsOpener)
+// The client's half, run in the process the test below starts.
+void opensEachDialogFromItsOpener()
 {
-    if (qEnvironmentVariableIsEmpty(kClientSwitch))
-        GTEST_SKIP() << "runs as the Wayland client of WaylandDialogs";
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
     // Each window opened from its opener, titled by its name so that the
     // wire log tells them apart.
@@ -50,6 +49,21 @@ TEST(WaylandClient, OpensEachDialogFromItsOpener)
     while (!windows.empty())
         windows.pop_back();
 }
+
+class WaylandClient : public ::testing::Test {
+    void TestBody() override { opensEachDialogFromItsOpener(); }
+};
+
+// Registered in that process only: in every other run it is no test at all,
+// rather than one that shows as skipped.
+[[maybe_unused]] const bool kClientRegistered = [] {
+    const char* client = std::getenv(kClientSwitch);
+    if (!client || !*client)
+        return false;
+    ::testing::RegisterTest("WaylandClient", "OpensEachDialogFromItsOpener", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new WaylandClient; });
+    return true;
+}();
 
 // Toplevel ids by title and each one's parent, from the client's wire log.
 QMap<QString, QString> parentsByTitle(const QString& wire)

@@ -11,13 +11,18 @@
 #include "platform/toolkit/Timer.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
+#include "platform/sound/Sound.h"
+#include "support/EnvGuard.h"
 #include "support/WaveFiles.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdint>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -248,13 +253,37 @@ TEST_F(Form1Fixture, ASecondAdvanceInsideARunIsIgnored)
     EXPECT_TRUE(markShown());
 }
 
+// Samples of the device's output at or above a quiet tone, in a raw file of
+// 16-bit samples that SDL's disk driver writes as it plays.
+qsizetype loudSamples(const QString& raw)
+{
+    QFile file(raw);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    const auto* samples = reinterpret_cast<const int16_t*>(bytes.constData());
+    qsizetype loud = 0;
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i)
+        loud += std::abs(int(samples[i])) > 1000 ? 1 : 0;
+    return loud;
+}
+
 // A synchronous sound blocks without pumping; what the player did meanwhile
 // arrives afterwards, in the middle of the run, and must not start another.
+// The player presses once the sound is heard on the device (SDL's disk
+// driver writes it to a file at the pace it plays), and the test checks that
+// more of the sound was still to come when the press was made.
 TEST_F(Form1Fixture, InputDuringASynchronousSoundStartsNoSecondRun)
 {
-    // 400 ms of silence as 8-bit PCM.
-    const QByteArray wave = support::waveFile({1, 1, 22050, 8}, QByteArray(8820, char(0x80)));
-    writeFile(QStringLiteral("snd/long.wav"), wave);
+    // 400 ms of a loud square wave as 8-bit PCM.
+    QByteArray samples(8820, char(0x20));
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        samples[i] = (i / 10) % 2 ? char(0xE0) : char(0x20);
+    writeFile(QStringLiteral("snd/long.wav"), support::waveFile({1, 1, 22050, 8}, samples));
+    const QString raw = m_settings->folder() + QStringLiteral("/device.raw");
+    platform::shutdownSound(); // the driver is chosen when the device opens
+    const support::EnvGuard driver("SDL_AUDIODRIVER", "disk");
+    const support::EnvGuard file("SDL_DISKAUDIOFILE", QFile::encodeName(raw));
     Module1::state.Chapter_no = 1;
     Module1::state.Sound_use = 1;
     writeChapter(1, {QStringLiteral("8,1,a"), QStringLiteral("1,long.wav"), QStringLiteral("9,1,x,y"),
@@ -266,14 +295,28 @@ TEST_F(Form1Fixture, InputDuringASynchronousSoundStartsNoSecondRun)
     // The event is made here: making it sets up Qt's keyboard device, which
     // belongs on the window's thread.
     auto* space = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    std::thread player([target, button, space] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    qsizetype heardAtPress = -1;
+    std::thread player([&raw, &heardAtPress, target, button, space] {
+        // Ten seconds are a bound, not a pace.
+        for (int i = 0; i < 5000 && heardAtPress <= 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            heardAtPress = loudSamples(raw);
+        }
         QCoreApplication::postEvent(target, space);
         QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
     });
     form.Command1->click();
     player.join();
     QCoreApplication::processEvents();
+    platform::shutdownSound();
+
+    // Stereo at 44.1 kHz: the sound is some 35000 loud samples. The call
+    // returns only once the device has taken all of them, so with more than
+    // two device buffers (2 x 1024 frames) still to come it was playing.
+    const qsizetype heard = loudSamples(raw);
+    EXPECT_GT(heard, 30000);
+    EXPECT_GT(heardAtPress, 0) << "the sound was never heard";
+    EXPECT_LT(heardAtPress, heard - 4 * 1024) << "pressed after the sound had played";
     EXPECT_EQ(form.currentLine().line, 4);
     EXPECT_TRUE(markShown());
 }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,6 +29,11 @@ TEST(ProgressFile, NamedAfterTheFolderForAPersonToFind)
         {"/home/me/..hidden..", "hidden"},
         {"/", "story"},
         {"/home/me/a-very-long-folder-name-that-goes-on-and-on-and-on", "a-very-long-folder-name-that-goes-on-and"},
+        // Never a name that a command would take for an option.
+        {"/home/me/-dash", "dash"},
+        {"/home/me/--rf", "rf"},
+        {"/home/me/ -_- x", "x"},
+        {"/home/me/---", "story"},
     };
     const QRegularExpression digits(QStringLiteral("^-[0-9a-f]{8}\\.ini$"));
     for (const auto& c : cases) {
@@ -56,4 +62,41 @@ TEST(ProgressFile, StableForOneFolderAndApartForTwo)
     EXPECT_EQ(file("link"), one) << "a symlink reaches the same folder";
     EXPECT_NE(file("two/story"), one) << "two folders of one name";
     EXPECT_EQ(fileName(file("two/story")).left(6), QStringLiteral("story-"));
+}
+
+// Earlier builds named the file of a folder such as "-dash" with its dash;
+// the progress kept there is taken along to the new name.
+TEST(ProgressFile, ProgressKeptUnderTheEarlierNameIsTakenAlong)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("-dash"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString file = state::storyProgressFile(config, folder);
+    ASSERT_TRUE(fileName(file).startsWith(QStringLiteral("dash-"))) << qPrintable(file);
+    const QString earlier = QFileInfo(file).path() + QStringLiteral("/-") + fileName(file);
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
+    };
+    const auto read = [](const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<none>");
+    };
+
+    EXPECT_EQ(state::adoptStoryProgressFile(config, folder), file) << "nothing to take along";
+    EXPECT_FALSE(QFileInfo::exists(file)) << "naming a file makes none";
+
+    ASSERT_TRUE(write(earlier, "[setting]\nChapter_no=4\n"));
+    EXPECT_EQ(state::adoptStoryProgressFile(config, folder), file);
+    EXPECT_EQ(read(file), "[setting]\nChapter_no=4\n");
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+
+    // Both there (an earlier build run again): the new one is the player's.
+    ASSERT_TRUE(write(earlier, "[setting]\nChapter_no=1\n"));
+    EXPECT_EQ(state::adoptStoryProgressFile(config, folder), file);
+    EXPECT_EQ(read(file), "[setting]\nChapter_no=4\n");
+    EXPECT_EQ(read(earlier), "[setting]\nChapter_no=1\n");
 }

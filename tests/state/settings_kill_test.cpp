@@ -30,8 +30,12 @@ TEST(SettingsKill, AKilledWriterNeverLeavesABrokenFile)
         writer.waitForFinished();
 
         ASSERT_TRUE(QFile::exists(file)) << "round " << round;
-        QSettings settings(file, QSettings::IniFormat);
-        ASSERT_EQ(settings.status(), QSettings::NoError) << "round " << round;
+        // A new name each round: Qt keeps a file it has read by name, and
+        // would take this round's file for the last one's if they matched in
+        // size and time.
+        const QString copy = dir.filePath(QStringLiteral("round-%1.ini").arg(round));
+        ASSERT_TRUE(QFile::copy(file, copy)) << "round " << round;
+        QSettings settings(copy, QSettings::IniFormat);
         // The writer said it was ready once it had saved every key, so a whole
         // file has them all, from this round or an earlier one.
         for (const char* key : {"Chapter_no", "Chara_nm", "Chara_nm2", "Message_speed", "Message_type",
@@ -40,6 +44,11 @@ TEST(SettingsKill, AKilledWriterNeverLeavesABrokenFile)
                 << "round " << round << " lost " << key;
         }
         EXPECT_TRUE(settings.value(QStringLiteral("setting/Chara_nm")).toString().startsWith(QStringLiteral("ロウェン")));
+        // Qt's reader finds most faults of a file only as it reads each
+        // section, so the status means something only now, with all read.
+        settings.allKeys();
+        EXPECT_EQ(settings.status(), QSettings::NoError) << "round " << round;
+        QFile::remove(copy);
         const QStringList leftovers = QDir(dir.filePath(QStringLiteral("arnelia"))).entryList(QDir::Files);
         for (const QString& name : leftovers) {
             // A killed save may leave its temporary or lock file behind; the

@@ -67,9 +67,23 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeMadeKeepsTheGameGoing)
 
     const diag::Collector problems;
     SettingsStore::WriteValue(QStringLiteral("Chapter_no"), QStringLiteral("2"));
-    EXPECT_TRUE(problems.has(diag::Kind::SettingsFile));
+    SettingsStore::WriteValue(QStringLiteral("Chara_nm"), QStringLiteral("ロウェン"));
+    // Said once, with what happened: nothing was stored.
+    ASSERT_EQ(problems.count(diag::Kind::SettingsFile), 1);
+    const QString said = problems.problems().front().what;
+    EXPECT_TRUE(said.contains(QStringLiteral("cannot be made"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("nothing is stored yet"))) << said.toStdString();
     // The value stays in force for the rest of the run.
     EXPECT_EQ(SettingsStore::ReadValue(QStringLiteral("Chapter_no"), 0), QStringLiteral("2"));
+
+    // The player makes room; the next save stores both values, and says so.
+    ASSERT_TRUE(blocker.remove());
+    SettingsStore::WriteValue(QStringLiteral("Message_timer"), QStringLiteral("5"));
+    ASSERT_EQ(problems.count(diag::Kind::SettingsFile), 2);
+    EXPECT_TRUE(problems.problems().back().what.contains(QStringLiteral("saved to %1 again").arg(m_file)))
+        << problems.problems().back().what.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Chapter_no")), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("Message_timer")), QStringLiteral("5"));
 }
 
 // A game killed while it made the lock file leaves it empty; the next save
@@ -108,12 +122,17 @@ TEST_F(SettingsStoreTest, AFullDiskLeavesTheEarlierFileWhole)
     tiny.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
 
-    // (The warning itself is checked above; here even standard error would
-    // be cut short by the limit.)
+    // Collected, not printed: standard error would be cut short too.
+    const diag::Collector problems;
     SettingsStore::WriteValue(QStringLiteral("Chara_nm"), QStringLiteral("a much longer name than the disk can hold"));
+    SettingsStore::WriteValue(QStringLiteral("Chara_nm2"), QStringLiteral("another name the disk cannot hold"));
 
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(problems.count(diag::Kind::SettingsFile), 1);
+    const QString said = problems.problems().front().what;
+    EXPECT_TRUE(said.contains(QStringLiteral("the file keeps what it held before"))) << said.toStdString();
 
     QFile after(m_file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));

@@ -343,8 +343,10 @@ QByteArray waveFile(const WaveHeader& header, const QByteArray& data)
 
 bool writeWave(const QString& path, const WaveSpec& shape)
 {
+    const QByteArray wave = makeWave(shape);
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(makeWave(shape)) >= 0;
+    // flush() is where a small file meets the disk, and a short write shows.
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(wave) == wave.size() && file.flush();
 }
 
 const char* encodingName(WaveEncoding encoding)

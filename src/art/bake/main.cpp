@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -73,8 +74,12 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes)
     if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
         return true;
     file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "art_baker: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    // Qt keeps a small file's bytes in its buffer until it is closed, so what
+    // write() returns says nothing of the disk: flush() does, which Qt 6.4's
+    // commit() does not check itself. The earlier file stays whole on failure.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() || !out.commit()) {
+        std::fprintf(stderr, "art_baker: cannot write %s: %s\n", qPrintable(path), qPrintable(out.errorString()));
         return false;
     }
     return true;

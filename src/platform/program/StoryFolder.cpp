@@ -95,7 +95,7 @@ StoryChoice chooseStory(const QString& given, const StorySearch& search)
 void useStory(const StoryChoice& story, const QString& configHome)
 {
     setProgramFolder(story.folder);
-    SettingsStore::setFilePath(story.foundBySearch ? QString() : state::storyProgressFile(configHome, story.folder));
+    SettingsStore::setFilePath(story.foundBySearch ? QString() : state::adoptStoryProgressFile(configHome, story.folder));
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -231,26 +232,59 @@ TEST_F(TimerTest, ATickDueWhileItsHandlerPumpsIsDropped)
     EXPECT_EQ(ticks, 2);
 }
 
-TEST_F(TimerTest, ATimerDeletedInOrAfterItsHandlerIsForgotten)
+// The manual clock itself lets go of a timer that is gone; this one also
+// notes which timers told it that they stopped or went.
+class DisarmLog : public ManualClock {
+public:
+    void disarm(Timer* timer) override
+    {
+        told.push_back(timer);
+        ManualClock::disarm(timer);
+    }
+    bool wasTold(const Timer* timer) const { return std::find(told.begin(), told.end(), timer) != told.end(); }
+    std::vector<const Timer*> told;
+};
+
+// A timer deleted in its own handler, one deleted later from its handler and
+// one deleted while armed: each ticks as often as it lived through its
+// interval, tells the clock it went, and is never ticked again. (Touching a
+// deleted timer shows under the sanitizers.)
+TEST(TimerLifetime, ATimerDeletedInOrAfterItsHandlerIsForgotten)
 {
+    DisarmLog clock;
+    int deletedTicks = 0;
+    int laterTicks = 0;
     auto* deleted = new Timer(nullptr, 100);
-    QObject::connect(deleted, &Timer::tick, [deleted] { delete deleted; });
+    QObject::connect(deleted, &Timer::tick, [&deletedTicks, deleted] {
+        ++deletedTicks;
+        delete deleted;
+    });
     deleted->start();
 
     auto* later = new Timer(nullptr, 100);
+    QObject::connect(later, &Timer::tick, [&laterTicks] { ++laterTicks; });
     QObject::connect(later, &Timer::tick, later, &QObject::deleteLater);
     later->start();
 
     auto armed = std::make_unique<Timer>(nullptr, 100);
     armed->start();
+    clock.told.clear(); // arming disarms first
     const Timer* gone = armed.get();
     armed.reset();
-    EXPECT_FALSE(m_clock.isArmed(gone));
+    EXPECT_TRUE(clock.wasTold(gone));
+    EXPECT_FALSE(clock.isArmed(gone));
 
-    m_clock.advance(150);
+    clock.advance(150);
+    EXPECT_EQ(deletedTicks, 1);
+    EXPECT_TRUE(clock.wasTold(deleted));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_clock.advance(1000);
-    SUCCEED();
+    EXPECT_TRUE(clock.wasTold(later));
+    EXPECT_FALSE(clock.isArmed(deleted));
+    EXPECT_FALSE(clock.isArmed(later));
+
+    clock.advance(1000);
+    EXPECT_EQ(deletedTicks, 1);
+    EXPECT_EQ(laterTicks, 1);
 }
 
 TEST(ManualClockTest, RecordsSleepsAndMovesTimeWithoutWaiting)
