@@ -114,7 +114,7 @@ void Form1::createControls()
     createEndPanel();
     createTimers();
 
-    m_message->setShownListener([this](const script::MessageText& message) { m_backlog.add(message); });
+    m_message->addShownListener([this](const script::MessageText& message, bool) { m_backlog.add(message); });
     // In front of everything, hidden until opened.
     m_backlogView = new stage::BacklogView(this);
     connect(m_backlogView, &stage::BacklogView::closeRequested, this, &Form1::closeBacklog);

@@ -146,8 +146,8 @@ bool MessageWindow::show(const script::MessageParts& parts, const Pump& pump, co
         if (!pump())
             return false;
     }
-    if (m_shown)
-        m_shown(text);
+    for (const Shown& listener : m_shown)
+        listener(text, false);
     return true;
 }
 
@@ -156,8 +156,8 @@ void MessageWindow::passOver(const script::MessageParts& parts, const diag::Wher
     diag::report(parts.problems);
     const GameState& state = Module1::state;
     const MessageText text = script::withNames(parts, state.Chara_nm, state.Chara_nm2, where);
-    if (m_shown)
-        m_shown(text);
+    for (const Shown& listener : m_shown)
+        listener(text, true);
 }
 
 bool MessageWindow::typeLine(const QString& text, int line, const Pump& pump, Typing typing)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -53,8 +54,9 @@ public:
 
     // Told of each message once it has been typed whole (or passed over),
     // its names in place: the backlog keeps them, a screen reader reads them.
-    using Shown = std::function<void(const script::MessageText& message)>;
-    void setShownListener(Shown listener) { m_shown = std::move(listener); }
+    // Passed over: false for a message typed on screen.
+    using Shown = std::function<void(const script::MessageText& message, bool passedOver)>;
+    void addShownListener(Shown listener) { m_shown.push_back(std::move(listener)); }
 
     // The speaker name emptied and the text surface cleared (command A).
     void clearText();
@@ -69,7 +71,7 @@ private:
 
     // The scene surface's border: huki's positions are inside it.
     int m_sceneInset = 0;
-    Shown m_shown;
+    std::vector<Shown> m_shown;
 };
 
 } // namespace stage
