@@ -7,7 +7,11 @@
 #include "platform/sound/Sound.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/WindowScale.h"
+#include "scenario/Controller.h"
 #include "scenario/Form1.h"
+#include "scenario/ScriptWatch.h"
+#include "effects/DrawEffect.h"
+#include "state/GameState.h"
 #include "state/SettingsStore.h"
 
 #include <QApplication>
@@ -67,6 +71,26 @@ void exitAtTitleForTests(Form0& title)
     });
 }
 
+// An author's start: the game window straight at a chapter (and line), as a
+// replay whose stores are kept in memory, so that nothing of the player's
+// progress, read messages or reading place changes. The program ends with
+// the window.
+int playFromChapter(int16_t chapter, int line)
+{
+    SettingsStore::setKeptInMemory(true);
+    // What the title menu does when it loads, and the chapter select when a
+    // chapter's button is pressed.
+    DrawEffect::Plain_mask = -1;
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
+    Module1::LoadSettings();
+    Module1::state.Chapter_no = chapter;
+    Module1::state.Replay_mode = 1;
+    Form1 game;
+    game.controller().setStartLine(line);
+    game.exec();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +112,13 @@ int main(int argc, char** argv)
         return 2;
     }
     platform::useStory(story, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (command.options->line > 0) {
+        const QString problem = scenario::startLineProblem(*command.options->chapter, command.options->line);
+        if (!problem.isEmpty()) {
+            print(stderr, QStringLiteral("arnelia: --line %1: %2\n").arg(command.options->line).arg(problem));
+            return 2;
+        }
+    }
     timings.mark(QStringLiteral("command line and story"));
 
     QApplication app(argc, argv);
@@ -102,6 +133,10 @@ int main(int argc, char** argv)
     const int scale = command.options->scale;
     platform::setGlobalScale(scale > 0 ? scale
                                        : platform::autoScale(QGuiApplication::primaryScreen(), Form1::kClientSize.height()));
+
+    scenario::setWatchingScripts(command.options->watch);
+    if (command.options->chapter)
+        return playFromChapter(*command.options->chapter, command.options->line);
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.

@@ -40,6 +40,11 @@ bool ScriptFile::atEnd() const
 
 QString ScriptFile::readLine()
 {
+    return decodeCp932(readRawLine());
+}
+
+QByteArrayView ScriptFile::readRawLine()
+{
     if (atEnd())
         return {};
     // CR never occurs inside a CP932 character (trail bytes start at 0x40),
@@ -54,7 +59,18 @@ QString ScriptFile::readLine()
             ++m_pos;
     }
     ++m_line;
-    return decodeCp932(line);
+    return line;
+}
+
+QStringList ScriptFile::lines() const
+{
+    ScriptFile copy = *this;
+    copy.m_pos = 0;
+    copy.m_line = 0;
+    QStringList all;
+    while (!copy.atEnd())
+        all << copy.readLine();
+    return all;
 }
 
 void ScriptFile::close()

@@ -5,7 +5,9 @@
 // U+FFFD and reading goes on.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -18,6 +20,12 @@ public:
     bool atEnd() const;
     // The next line; empty text once at the end.
     QString readLine();
+    // Every line of the file, from its first, wherever reading stands.
+    QStringList lines() const;
+    // The next line's bytes as the file holds them (CP932), without its end;
+    // valid until the file is closed. For a reader that decodes only the
+    // lines it needs.
+    QByteArrayView readRawLine();
     // The 1-based number of the line readLine() returned last.
     int lineNumber() const { return m_line; }
     void close();
