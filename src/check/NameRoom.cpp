@@ -1,5 +1,6 @@
 #include "check/NameRoom.h"
 
+#include "check/TextCells.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -11,21 +12,6 @@ namespace {
 
 const QChar kHeroMark(u'＠');
 const QChar kHeroineMark(u'＊');
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\u3000';
-}
-
-// The cells up to the last character that is not blank: blanks at a line's
-// end cost nothing when the window cuts them off.
-int visibleCells(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
-        --end;
-    return int(end);
-}
 
 // The room `line` leaves for the name that `mark` stands for, the other
 // mark filled with `otherName`.

@@ -17,8 +17,9 @@ void writeObject(const QJsonObject& object, QTextStream& out)
 
 QJsonObject findingObject(const Finding& finding)
 {
+    const bool problem = finding.severity == Severity::Problem;
     QJsonObject object{
-        {QStringLiteral("kind"), finding.severity == Severity::Problem ? QStringLiteral("problem") : QStringLiteral("note")},
+        {QStringLiteral("kind"), problem ? QStringLiteral("problem") : QStringLiteral("note")},
         {QStringLiteral("file"), finding.file},
         {QStringLiteral("message"), finding.text},
     };

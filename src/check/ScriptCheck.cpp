@@ -240,9 +240,10 @@ Request parseArguments(const QStringList& arguments, QTextStream& out, QTextStre
         out.flush();
         return {{}, {}, 0};
     }
-    const std::optional<ReportFormat> chosen = reportFormatNamed(parser.value(format));
+    const QString formatName = parser.value(format);
+    const std::optional<ReportFormat> chosen = reportFormatNamed(formatName);
     if (!chosen)
-        return {{}, {}, usageError(err, QStringLiteral("unknown format '%1' (plain or json)").arg(parser.value(format)))};
+        return {{}, {}, usageError(err, QStringLiteral("unknown format '%1' (plain or json)").arg(formatName))};
     const QStringList folders = parser.positionalArguments();
     if (folders.isEmpty())
         return {{}, {}, usageError(err, QStringLiteral("no data folder given"))};

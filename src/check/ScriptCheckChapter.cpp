@@ -9,6 +9,7 @@
 #include "check/NameRoom.h"
 #include "check/ScriptCheckFiles.h"
 #include "check/StoryUse.h"
+#include "check/TextCells.h"
 #include "script/Intervals.h"
 #include "script/MessageText.h"
 #include "script/Names.h"
@@ -26,27 +27,6 @@ using script::kRosterSize;
 using script::kCellsShown;
 using script::kLinesShown;
 const QString kNothing = QStringLiteral("the line does nothing");
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\u3000';
-}
-
-bool isBlank(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return isBlank(c); });
-}
-
-// The cells a text line fills up to its last visible character: blanks at
-// its end cost nothing when they are cut off. Script text comes from CP932,
-// so every character is one UTF-16 unit and one cell.
-int visibleCells(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
-        --end;
-    return int(end);
-}
 
 // A command character as the report shows it: printable ones quoted, others
 // (a tab, a byte-order mark) by their code.

@@ -61,8 +61,9 @@ std::vector<QJsonObject> parseLines(const QStringList& lines)
         EXPECT_TRUE(object.value(QStringLiteral("message")).isString()) << qPrintable(line);
         if (kind == u"problem" || kind == u"note") {
             EXPECT_TRUE(object.value(QStringLiteral("file")).isString()) << qPrintable(line);
+            const QSet<QString> allowed{"kind", "file", "line", "column", "message"};
             for (const QString& key : keys)
-                EXPECT_TRUE(QSet<QString>({"kind", "file", "line", "column", "message"}).contains(key)) << qPrintable(line);
+                EXPECT_TRUE(allowed.contains(key)) << qPrintable(line);
             for (const char* key : {"line", "column"}) {
                 if (object.contains(QLatin1String(key)))
                     EXPECT_TRUE(isPositiveNumber(object.value(QLatin1String(key)))) << qPrintable(line);
@@ -183,7 +184,8 @@ TEST_F(HostileStory, EveryLineIsOneObjectHoldingTheTextAsItIs)
               QStringLiteral("unknown command \"\uFFFD\" (the line does nothing)"));
 
     // The marks' own columns in their line "8,1,＠,＊と＠".
-    const QJsonObject* hero = findObject(objects, QStringLiteral("dat/f01"), 9, QStringLiteral("message line 1 holds \"＠\""));
+    const QJsonObject* hero =
+        findObject(objects, QStringLiteral("dat/f01"), 9, QStringLiteral("message line 1 holds \"＠\""));
     const QJsonObject* heroine =
         findObject(objects, QStringLiteral("dat/f01"), 9, QStringLiteral("message line 1 holds \"＊\""));
     ASSERT_NE(hero, nullptr);

@@ -189,9 +189,10 @@ TEST(CheckCommandLine, InProcessRunWritesTheSameReport)
     QTextStream outStream(&out);
     QTextStream errStream(&err);
     EXPECT_EQ(check::runStoryCheck({story.path()}, outStream, errStream), 1);
-    EXPECT_EQ(out, QStringLiteral("dat/f00:1: pause of 99 seconds is outside 1 to 32 (the game pauses 32 seconds)\n"
-                                  "dat/f00: summary: 0 messages, 0 characters, about 0 s to read at the default speed\n")
-                       + kCleanChapters.section(u'\n', 1) + QStringLiteral("1 problem in 1 chapter\n"));
+    EXPECT_EQ(out,
+              QStringLiteral("dat/f00:1: pause of 99 seconds is outside 1 to 32 (the game pauses 32 seconds)\n"
+                             "dat/f00: summary: 0 messages, 0 characters, about 0 s to read at the default speed\n")
+                  + kCleanChapters.section(u'\n', 1) + QStringLiteral("1 problem in 1 chapter\n"));
     EXPECT_EQ(err, QString());
 }
 

@@ -112,8 +112,8 @@ const RosterCase kRosterCases[] = {
     {"LastChapterRoster", 5, {"B,1,2,45", "5,1"},
         {"dat/f05:1: note: roster item 2, character 2, is never drawn: no figure line names it while this roster is in "
          "force",
-         "dat/f05:1: note: roster item 3, character 45, is never drawn: no figure line names it while this roster is in "
-         "force"}},
+         "dat/f05:1: note: roster item 3, character 45, is never drawn: no figure line names it while this roster is "
+         "in force"}},
     {"RepeatedCharacter", 0, {"B,1,2,1", "5,1", "7,2"},
         {"dat/f00:1: note: roster item 3 repeats character 1 of item 1; figures are drawn from item 1, so this item is "
          "never drawn"}},
@@ -143,7 +143,9 @@ TEST_P(RosterUseTest, NotesTheCharactersNeverDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checker, RosterUseTest, ::testing::ValuesIn(kRosterCases),
-                         [](const ::testing::TestParamInfo<RosterCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<RosterCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // In one game window the last chapter's roster is in force until this
 // chapter's roster line (the figure itself is a problem).
