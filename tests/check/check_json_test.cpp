@@ -65,8 +65,9 @@ std::vector<QJsonObject> parseLines(const QStringList& lines)
             for (const QString& key : keys)
                 EXPECT_TRUE(allowed.contains(key)) << qPrintable(line);
             for (const char* key : {"line", "column"}) {
-                if (object.contains(QLatin1String(key)))
+                if (object.contains(QLatin1String(key))) {
                     EXPECT_TRUE(isPositiveNumber(object.value(QLatin1String(key)))) << qPrintable(line);
+                }
             }
         } else if (kind == u"chapter") {
             EXPECT_EQ(keys, (QStringList{"characters", "file", "kind", "message", "messages", "reading_ms"}))
@@ -122,8 +123,9 @@ TEST(CheckJson, BundledStoryInBothFormats)
         EXPECT_EQ(plainLine(object), plain.lines[qsizetype(i)]);
         const QString kind = object.value(QStringLiteral("kind")).toString();
         // What the bundled story notes points at the mark in its line.
-        if (kind == u"note")
+        if (kind == u"note") {
             EXPECT_TRUE(object.contains(QStringLiteral("column"))) << qPrintable(plain.lines[qsizetype(i)]);
+        }
         EXPECT_NE(kind, QStringLiteral("problem"));
         if (kind != u"chapter")
             continue;
