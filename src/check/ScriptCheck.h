@@ -75,7 +75,9 @@ CheckReport checkStory(const QString& folder);
 
 // The time the player takes over `messages` messages that type
 // `characters` characters at the default display speed: each character's
-// typing delay, and kReadingAllowanceMs for each message.
+// typing delay, and kReadingAllowanceMs for each message. A second: at the
+// default pace of ten characters a second a player reads along as the text
+// is typed, so what is left is the last line and the click that goes on.
 inline constexpr qint64 kReadingAllowanceMs = 1000;
 qint64 estimateReadingMs(int messages, int characters);
 
