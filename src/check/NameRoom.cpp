@@ -64,18 +64,20 @@ QString NameRoom::text() const
 {
     if (marks == 1)
         return QStringLiteral("message line %1 holds \"%2\": a name of more than %3 cells there runs the line past the "
-                              "%4 cells that show (the name entry sets no length limit)")
+                              "%4 cells that show (the name box shows names of up to %5)")
             .arg(line)
             .arg(mark)
             .arg(room)
-            .arg(script::kCellsShown);
+            .arg(script::kCellsShown)
+            .arg(script::kLongestNameShown);
     return QStringLiteral("message line %1 holds \"%2\" %3 times: a name of more than %4 cells there runs the line "
-                          "past the %5 cells that show (the name entry sets no length limit)")
+                          "past the %5 cells that show (the name box shows names of up to %6)")
         .arg(line)
         .arg(mark)
         .arg(marks)
         .arg(room)
-        .arg(script::kCellsShown);
+        .arg(script::kCellsShown)
+        .arg(script::kLongestNameShown);
 }
 
 } // namespace check

@@ -299,10 +299,11 @@ QString storyCheckHelp()
         "Notes are not problems: the exit status stays as it is. They are:\n"
         "  - empty lines, and lines of blanks only: they do nothing too, but nothing\n"
         "    written in them is lost;\n"
-        "  - message lines that a hero's name can push out of the window: the name\n"
-        "    entry sets no length limit, so each text line among the first %3 that\n"
-        "    holds \"＠\" or \"＊\" is noted with the longest name, in cells, that it\n"
-        "    still shows whole (the other hero keeping the default name);\n"
+        "  - message lines that a hero's name can push out of the window: each text\n"
+        "    line among the first %3 that holds \"＠\" or \"＊\" and would not show\n"
+        "    a name as long as the name box shows (%9 cells) whole is noted with the\n"
+        "    longest name, in cells, that it still shows (the other hero keeping the\n"
+        "    default name);\n"
         "  - roster characters that no figure line draws while their roster is in\n"
         "    force (until the next roster line, in play order), and items that\n"
         "    repeat a character of the same roster;\n"
@@ -336,7 +337,8 @@ QString storyCheckHelp()
         .arg(script::kRosterSize)
         .arg(QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine))
         .arg(settings::typingDelayMs(settings::kMessageSpeed.fallback))
-        .arg(kReadingAllowanceMs);
+        .arg(kReadingAllowanceMs)
+        .arg(script::kLongestNameShown);
 }
 
 } // namespace check

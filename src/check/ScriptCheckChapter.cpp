@@ -312,8 +312,10 @@ void ChapterCheck::noteNameRooms(const script::MessageParts& parts, const script
 {
     // The message is the line's argument; columns count from the line's start.
     const int argumentColumn = int(line.argument.data() - line.text.data()) + 1;
-    for (const NameRoom& room : nameRooms(parts))
-        note(room.text(), argumentColumn + room.offset);
+    for (const NameRoom& room : nameRooms(parts)) {
+        if (room.room < script::kLongestNameShown)
+            note(room.text(), argumentColumn + room.offset);
+    }
 }
 
 Flow ChapterCheck::blackOut(const script::BlackOut&, const script::Command&)

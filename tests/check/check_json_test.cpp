@@ -151,7 +151,9 @@ protected:
                                                                 "3,\"\\\x01\t\x7f\x1b[31m\r\n"
                                                                 "\xff,1\r\n"
                                                                 "8,1,\xfd,\\\"\r\n"));
-        m_story.writeChapter(1, CheckedStory::cleanChapter(1) << QStringLiteral("8,1,＠,＊と＠"));
+        // Little room left for either name: both are noted, at their columns.
+        m_story.writeChapter(1, CheckedStory::cleanChapter(1)
+                                    << QStringLiteral("8,1,＠,") + QString(26, QChar(u'あ')) + QStringLiteral("＊と＠"));
         // File names that hold the same.
         m_story.writeFile(QStringLiteral("img/quote\"back\\slash"), QByteArray("x"));
         m_story.writeFile(QStringLiteral("img/new\nline"), QByteArray("x"));
@@ -185,15 +187,15 @@ TEST_F(HostileStory, EveryLineIsOneObjectHoldingTheTextAsItIs)
     EXPECT_EQ(unknown->value(QStringLiteral("message")).toString(),
               QStringLiteral("unknown command \"\uFFFD\" (the line does nothing)"));
 
-    // The marks' own columns in their line "8,1,＠,＊と＠".
+    // The marks' own columns in their line "8,1,＠,<26 あ>＊と＠".
     const QJsonObject* hero =
         findObject(objects, QStringLiteral("dat/f01"), 9, QStringLiteral("message line 1 holds \"＠\""));
     const QJsonObject* heroine =
         findObject(objects, QStringLiteral("dat/f01"), 9, QStringLiteral("message line 1 holds \"＊\""));
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(heroine, nullptr);
-    EXPECT_EQ(hero->value(QStringLiteral("column")).toInt(), 9);
-    EXPECT_EQ(heroine->value(QStringLiteral("column")).toInt(), 7);
+    EXPECT_EQ(hero->value(QStringLiteral("column")).toInt(), 35);
+    EXPECT_EQ(heroine->value(QStringLiteral("column")).toInt(), 33);
 
     QStringList unused;
     for (const QJsonObject& object : objects) {

@@ -50,6 +50,9 @@ const std::string kLongRoster = "B" + repeated(",1", 23);
 const std::string kHeroRoom15 = "8,0,," + repeated("あ", 20) + "＠";
 const std::string kHeroJustFits = "8,0,," + repeated("あ", 31) + "＠"; // 31 + ロウェン: 35
 const std::string kHeroineTooWide = "8,0,," + repeated("あ", 33) + "＊"; // 33 + リッカ
+const std::string kHeroTwice = "8,0,,," + repeated("あ", 21) + "＠＠";       // (35 - 21) / 2
+const std::string kBothHeroes = "8,1,＠," + repeated("あ", 26) + "＠＊";     // 35 - 26 - 3, 35 - 26 - 4
+const std::string kHeroThenBlanks = "8,0,," + repeated("あ", 28) + "＠　 "; // 35 - 28
 
 const BadChapter kCases[] = {
     // Lines that do nothing.
@@ -128,32 +131,30 @@ const BadChapter kCases[] = {
         {"dat/f00:1: message line 1 is 36 cells wide; only 35 show"}, 1},
     {"WidestLineAndBlanksFit", 0, {k35Wide.c_str()}, {}, 0},
 
-    // The room a line leaves for the heroes' names, which may be of any length.
-    {"RoomForTheFirstHero", 0, {kHeroRoom15.c_str()},
-        {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 15 cells there runs the line past the 35 "
-         "cells that show (the name entry sets no length limit)"},
-        0},
+    // The room a line leaves for the heroes' names: noted when a name the
+    // name box shows whole (8 cells) would run the line out of the window.
+    {"AmpleRoomIsNoNote", 0, {kHeroRoom15.c_str()}, {}, 0},
     {"RoomWithTheDefaultNameOnly", 0, {kHeroJustFits.c_str()},
         {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 4 cells there runs the line past the 35 "
-         "cells that show (the name entry sets no length limit)"},
+         "cells that show (the name box shows names of up to 8)"},
         0},
     {"NoRoomEvenForTheDefaultName", 0, {kHeroineTooWide.c_str()},
         {"dat/f00:1: message line 1 is 36 cells wide; only 35 show"}, 1},
-    {"MarkTwiceSharesTheRoom", 0, {"8,0,,,＠と＠"},
-        {"dat/f00:1: note: message line 2 holds \"＠\" 2 times: a name of more than 17 cells there runs the line past "
-         "the 35 cells that show (the name entry sets no length limit)"},
+    {"MarkTwiceSharesTheRoom", 0, {kHeroTwice.c_str()},
+        {"dat/f00:1: note: message line 2 holds \"＠\" 2 times: a name of more than 7 cells there runs the line past "
+         "the 35 cells that show (the name box shows names of up to 8)"},
         0},
     // Each hero's room with the other's default name in; the speaker's name
     // is no text line.
-    {"BothMarks", 0, {"8,1,＠,＊と＠"},
-        {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 31 cells there runs the line past the 35 "
-         "cells that show (the name entry sets no length limit)",
-         "dat/f00:1: note: message line 1 holds \"＊\": a name of more than 30 cells there runs the line past the 35 "
-         "cells that show (the name entry sets no length limit)"},
+    {"BothMarks", 0, {kBothHeroes.c_str()},
+        {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 6 cells there runs the line past the 35 "
+         "cells that show (the name box shows names of up to 8)",
+         "dat/f00:1: note: message line 1 holds \"＊\": a name of more than 5 cells there runs the line past the 35 "
+         "cells that show (the name box shows names of up to 8)"},
         0},
-    {"BlanksAfterTheMarkCostNothing", 0, {"8,0,,＠　 "},
-        {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 35 cells there runs the line past the 35 "
-         "cells that show (the name entry sets no length limit)"},
+    {"BlanksAfterTheMarkCostNothing", 0, {kHeroThenBlanks.c_str()},
+        {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 7 cells there runs the line past the 35 "
+         "cells that show (the name box shows names of up to 8)"},
         0},
     {"MarkOnALineThatDoesNotShow", 0, {"8,0,,1,2,3,4,＠"}, {"dat/f00:1: message has 5 text lines; only 4 show"}, 1},
     {"MarkInTheSpeakersName", 0, {"9,0,＠,x", "0,1", "8,0,＊,"}, {}, 0},
