@@ -5,6 +5,7 @@
 
 #include "check/ScriptCheckChapter.h"
 #include "check/ScriptCheckFiles.h"
+#include "platform/pictures/PictureFormats.h"
 #include "platform/program/Version.h"
 #include "platform/files/ScriptFile.h"
 #include "script/Names.h"
@@ -237,7 +238,8 @@ QString storyCheckHelp()
         "  - figures that the roster in force does not hold, or that rely on a roster\n"
         "    loaded by an earlier chapter (a chapter started from the chapter select\n"
         "    has no figures loaded), rosters of more than 21 items;\n"
-        "  - pictures and sounds that are missing or do not decode.\n"
+        "  - pictures and sounds that are missing or do not decode; pictures are\n"
+        "    %1, known by their content whatever their names.\n"
         "In messages \"＠\" and \"＊\" count as the default names ロウェン and リッカ;\n"
         "longer names chosen by the player can run further.\n"
         "\n"
@@ -249,7 +251,8 @@ QString storyCheckHelp()
         "  --version   show the version and exit\n"
         "\n"
         "Exit status: 0 when there is no problem, 1 when there is any, 2 on bad\n"
-        "usage.\n");
+        "usage.\n")
+        .arg(pictures::shownPictureFormats());
 }
 
 } // namespace check

@@ -23,11 +23,12 @@ struct Picture {
     int height() const;
 };
 
-// Reads a picture file whose format is decided by its content (BMP, ICO, GIF,
-// JPEG, PNG); names have no extension. ICO files give icons that keep their
-// transparency, everything else a bitmap. A file that is missing or cannot be
-// decoded gives a picture of type None and one warning line on standard error
-// naming the file (and `context`, e.g. "dat/f02 line 14", when given).
+// Reads a picture file whose format is decided by its content (one of
+// pictures/PictureFormats.h); names have no extension. ICO files give icons
+// that keep their transparency, everything else a bitmap. A file that is
+// missing or cannot be decoded gives a picture of type None and one warning
+// line on standard error naming the file (and `context`, e.g. "dat/f02 line
+// 14", when given).
 Picture LoadPicture(const QString& path, const QString& context = {});
 
 } // namespace platform

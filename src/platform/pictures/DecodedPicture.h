@@ -29,9 +29,9 @@ struct DecodedPicture {
     bool isNull() const { return image.isNull(); }
 };
 
-// Reads the picture file at `path`, its format decided by its content (BMP,
-// ICO, GIF, JPEG, PNG; the name needs no extension). The problems name the
-// file as `path`. A picture that shows, but not wholly as stored (cut short,
+// Reads the picture file at `path`, its format decided by its content (the
+// formats of PictureFormats.h; the name needs no extension). The problems
+// name the file as `path`. A picture that shows, but not wholly as stored (cut short,
 // say), has an image and a problem; a picture that cannot be shown has a null
 // image and one problem saying why.
 //
@@ -42,6 +42,10 @@ diag::Checked<DecodedPicture> decodePicture(const QString& path);
 
 // The same for bytes already read; the problems carry no place.
 diag::Checked<DecodedPicture> decodePictureData(const QByteArray& data);
+
+// A decoded image made a bitmap picture: opaque, its transparent parts laid
+// over black.
+diag::Checked<DecodedPicture> bitmapPicture(diag::Checked<QImage> decoded);
 
 // The most pixels a picture may have; a larger one is refused before its
 // pixels are allocated. About 5800 x 5800, far beyond the 600 x 400 scene,

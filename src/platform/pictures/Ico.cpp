@@ -2,6 +2,7 @@
 
 #include "platform/pictures/Bytes.h"
 #include "platform/pictures/BmpPixels.h"
+#include "platform/pictures/OtherKinds.h"
 #include "platform/pictures/Png.h"
 
 #include <algorithm>
@@ -65,6 +66,15 @@ diag::Checked<QImage> decodeEntry(const QByteArray& data, const Entry& entry)
     return decodeDib(Bytes(data), DibSource{entry.at, -1, true});
 }
 
+// Whether the directory's first entry points at data inside the file, past
+// the directory: true of every icon a tool writes, and seldom of other data
+// whose first bytes happen to read as an icon directory.
+bool firstEntryFits(const QByteArray& data)
+{
+    const qsizetype at = Bytes(data).u32(kDirectoryAt + 12);
+    return at >= kDirectoryAt + kEntryBytes && at < data.size();
+}
+
 } // namespace
 
 bool looksLikeIcon(const QByteArray& data)
@@ -72,8 +82,12 @@ bool looksLikeIcon(const QByteArray& data)
     const Bytes bytes(data);
     const uint16_t type = bytes.u16(2);
     const uint16_t count = bytes.u16(4);
-    return data.size() >= kDirectoryAt && bytes.u16(0) == 0 && (type == 1 || type == 2) && count > 0 &&
-           bytes.has(kDirectoryAt, kEntryBytes);
+    const bool directory = data.size() >= kDirectoryAt && bytes.u16(0) == 0 && (type == 1 || type == 2) &&
+                           count > 0 && bytes.has(kDirectoryAt, kEntryBytes);
+    // A TGA with no colour map starts 00 00 02 00 like a cursor's directory;
+    // only where the directory leads nowhere is it taken for a TGA, so that
+    // a broken icon still gets an icon's warning.
+    return directory && (firstEntryFits(data) || !looksLikeTga(data));
 }
 
 const QImage& nearestIconSize(const std::vector<QImage>& sizes, QSize wanted)

@@ -1,15 +1,12 @@
+// Reading a picture file: its format told by the table of formats, decoded by
+// that format's row, and the one warning for data no row takes.
 #include "platform/pictures/DecodedPicture.h"
 
-#include "platform/pictures/BmpPixels.h"
-#include "platform/pictures/Ico.h"
-#include "platform/pictures/PictureKinds.h"
-#include "platform/pictures/PluginMessages.h"
-#include "platform/pictures/Png.h"
+#include "platform/pictures/OtherKinds.h"
+#include "platform/pictures/PictureFormats.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace pictures {
 namespace {
@@ -47,69 +44,15 @@ QImage overBlack(QImage image)
     return image.reinterpretAsFormat(QImage::Format_RGB32) ? image : QImage();
 }
 
-Result bitmap(diag::Checked<QImage> decoded)
-{
-    Result result;
-    if (!decoded.value.isNull())
-        result.value.image = overBlack(decoded.value);
-    result.problems = std::move(decoded.problems);
-    return result;
-}
-
-// GIF and JPEG through Qt's plugins (giflib's and libjpeg's rules), with
-// their words kept for the warning when a file cannot be read.
-diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAllocationLimit(int(kLargestPicturePixels * 4 / (1024 * 1024)));
-    QImage image;
-    QString words;
-    {
-        // Reading the size already parses the header, and libjpeg speaks
-        // up about a broken one then: its words belong to this picture's
-        // warning, not on standard error after it.
-        const PluginMessages messages;
-        if (const QSize size = reader.size();
-            size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
-            return {{},
-                    {Diagnostic{Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the "
-                                                                      "game holds")
-                                                           .arg(size.width())
-                                                           .arg(size.height())}}};
-        image = reader.read();
-        words = messages.joined();
-    }
-    if (!image.isNull())
-        return {image, {}};
-    QString reason = QStringLiteral("%1 data cannot be decoded (%2")
-                         .arg(QString::fromLatin1(format).toUpper(), reader.errorString());
-    if (!words.isEmpty())
-        reason += QStringLiteral("; ") + words;
-    return {{}, {Diagnostic{Kind::PictureUndecodable, reason + u')'}}};
-}
-
 // A JPEG or GIF that ends early still shows what it holds, as a cut-short
 // BMP does, and says so once.
-Result shownIfCutShort(diag::Checked<QImage> decoded, bool cutShort, const char* format)
+void sayIfCutShort(Result& result, const PictureFormat& format, const QByteArray& data)
 {
-    Result result = bitmap(std::move(decoded));
-    if (cutShort && !result.value.isNull())
+    if (format.cutShort && !result.value.isNull() && format.cutShort(data))
         result.problems.push_back(
             {Kind::PictureCutShort, QStringLiteral("is cut short: its %1 data ends before the last pixel; the rest "
                                                    "shows blank")
-                                        .arg(QString::fromLatin1(format))});
-    return result;
-}
-
-Result decodeBmpFile(const QByteArray& data)
-{
-    const Bytes bytes(data);
-    if (!bytes.has(0, 18))
-        return refused(Kind::PictureUndecodable, QStringLiteral("the file ends inside its BMP header"));
-    return bitmap(decodeDib(bytes, DibSource{14, qsizetype(bytes.u32(10)), false}));
+                                        .arg(QString::fromLatin1(format.name))});
 }
 
 Result unknownKind(const QByteArray& data)
@@ -119,9 +62,8 @@ Result unknownKind(const QByteArray& data)
         return refused(Kind::PictureUnknownKind, QStringLiteral("the file is empty"));
     if (name.isEmpty())
         return refused(Kind::PictureUnknownKind, QStringLiteral("not a picture format that can be read"));
-    return refused(Kind::PictureUnknownKind, QStringLiteral("it holds %1 data; the game shows BMP, ICO, GIF, "
-                                                            "JPEG and PNG")
-                                                 .arg(name));
+    return refused(Kind::PictureUnknownKind,
+                   QStringLiteral("it holds %1 data; the game shows %2").arg(name, shownPictureFormats()));
 }
 
 Result decodeFile(const QString& path)
@@ -141,23 +83,23 @@ Result decodeFile(const QString& path)
 
 } // namespace
 
+Result bitmapPicture(diag::Checked<QImage> decoded)
+{
+    Result result;
+    if (!decoded.value.isNull())
+        result.value.image = overBlack(std::move(decoded.value));
+    result.problems = std::move(decoded.problems);
+    return result;
+}
+
 Result decodePictureData(const QByteArray& data)
 {
-    switch (dataKindOf(data)) {
-    case DataKind::Bmp:
-        return decodeBmpFile(data);
-    case DataKind::Icon:
-        return decodeIcon(data);
-    case DataKind::Png:
-        return bitmap(decodePng(data));
-    case DataKind::Gif:
-        return shownIfCutShort(decodeWithQt(data, "gif"), gifIsCutShort(data), "GIF");
-    case DataKind::Jpeg:
-        return shownIfCutShort(decodeWithQt(data, "jpeg"), jpegIsCutShort(data), "JPEG");
-    case DataKind::Other:
-        break;
-    }
-    return unknownKind(data);
+    const PictureFormat* format = pictureFormatOf(data);
+    if (!format)
+        return unknownKind(data);
+    Result result = format->decode(data);
+    sayIfCutShort(result, *format, data);
+    return result;
 }
 
 Result decodePicture(const QString& path)
