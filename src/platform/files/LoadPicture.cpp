@@ -27,7 +27,7 @@ Picture LoadPicture(const QString& path, const QString& context)
         return {};
     if (decoded.value.kind == pictures::PictureKind::Icon)
         return Picture::fromIcon(decoded.value.image, decoded.value.iconSizes);
-    return Picture::fromImage(decoded.value.image);
+    return Picture::fromImage(decoded.value.image, decoded.value.opacity);
 }
 
 } // namespace platform

@@ -18,9 +18,15 @@ namespace pictures {
 enum class PictureKind { Bitmap, Icon };
 
 struct DecodedPicture {
-    // Null when the file could not be shown. A bitmap is opaque RGB32; an
-    // icon is premultiplied ARGB32 and keeps its own transparency.
+    // Null when the file could not be shown. A bitmap is opaque RGB32, its
+    // transparent parts laid over black, as it shows on a surface of its
+    // own; an icon is premultiplied ARGB32 and keeps its own transparency.
     QImage image;
+    // For a bitmap some of whose pixels the file makes transparent (a PNG's
+    // alpha or tRNS, a GIF's transparent index): each pixel's opacity, 0
+    // clear to 255 opaque, as Format_Grayscale8 of the image's size, for
+    // drawing it over another picture. Null when every pixel is opaque.
+    QImage opacity;
     PictureKind kind = PictureKind::Bitmap;
     // An icon file may hold the same icon at several sizes: all of them,
     // `image` among them, for drawing at another size from the nearest one.
@@ -44,7 +50,7 @@ diag::Checked<DecodedPicture> decodePicture(const QString& path);
 diag::Checked<DecodedPicture> decodePictureData(const QByteArray& data);
 
 // A decoded image made a bitmap picture: opaque, its transparent parts laid
-// over black.
+// over black, with its opacity kept beside it when any pixel is not opaque.
 diag::Checked<DecodedPicture> bitmapPicture(diag::Checked<QImage> decoded);
 
 // The most pixels a picture may have; a larger one is refused before its

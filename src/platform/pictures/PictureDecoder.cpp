@@ -26,21 +26,32 @@ Result refused(Kind kind, const QString& why)
 
 // A bitmap is opaque: where a PNG or GIF is transparent it shows as laid
 // over black, the colour of the surface a background is drawn on, rather
-// than in whatever colour the tool left under a clear pixel.
-QImage overBlack(QImage image)
+// than in whatever colour the tool left under a clear pixel. Laid over black
+// is premultiplied and made opaque, in one pass over straight ARGB32 (what
+// libpng gives) without another copy; the alpha goes into `opacity`, which
+// is dropped again when every pixel turns out opaque.
+QImage overBlack(QImage image, QImage& opacity)
 {
     if (!image.hasAlphaChannel())
         return image.convertToFormat(QImage::Format_RGB32);
-    // Laid over black is premultiplied and made opaque, in one pass over
-    // straight ARGB32 (what libpng gives) without another copy.
     const bool straight = image.format() == QImage::Format_ARGB32;
     if (!straight)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    opacity = QImage(image.size(), QImage::Format_Grayscale8);
+    uint32_t allAlpha = 0xFF;
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = (straight ? qPremultiply(row[x]) : row[x]) | 0xFF000000u;
+        uchar* alpha = opacity.isNull() ? nullptr : opacity.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = row[x];
+            allAlpha &= uint32_t(qAlpha(pixel));
+            if (alpha)
+                alpha[x] = uchar(qAlpha(pixel));
+            row[x] = (straight ? qPremultiply(pixel) : pixel) | 0xFF000000u;
+        }
     }
+    if (allAlpha == 0xFF)
+        opacity = QImage();
     return image.reinterpretAsFormat(QImage::Format_RGB32) ? image : QImage();
 }
 
@@ -87,7 +98,7 @@ Result bitmapPicture(diag::Checked<QImage> decoded)
 {
     Result result;
     if (!decoded.value.isNull())
-        result.value.image = overBlack(std::move(decoded.value));
+        result.value.image = overBlack(std::move(decoded.value), result.value.opacity);
     result.problems = std::move(decoded.problems);
     return result;
 }

@@ -6,13 +6,13 @@
 #include "platform/pictures/DecodedPicture.h"
 #include "platform/files/DataPath.h"
 #include "platform/files/Picture.h"
+#include "support/PythonTools.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,18 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Debian's own interpreter, which has Pillow; a python3 earlier on PATH may not.
-QString python()
-{
-    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
-        QProcess probe;
-        probe.start(QString::fromLatin1(candidate), {QStringLiteral("-c"), QStringLiteral("import PIL")});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return QString::fromLatin1(candidate);
-    }
-    return {};
-}
 
 struct Row {
     QString file;
@@ -69,20 +57,16 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = std::make_unique<QTemporaryDir>();
-        const QString interpreter = python();
-        if (interpreter.isEmpty())
+        if (support::pythonWithPillow().isEmpty())
             return;
-        QProcess maker;
-        maker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        maker.start(interpreter, {QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("make_corpus.py")),
-                                  s_dir->path()});
-        s_made = maker.waitForFinished(60000) && maker.exitCode() == 0;
+        s_made = support::runPythonScript(
+            QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("make_corpus.py")), {s_dir->path()});
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 
     void SetUp() override
     {
-        if (python().isEmpty())
+        if (support::pythonWithPillow().isEmpty())
             GTEST_SKIP() << "python3 with Pillow (python3-pil) is not installed";
         ASSERT_TRUE(s_made) << "make_corpus.py failed";
         QFile manifest(s_dir->filePath(QStringLiteral("corpus.json")));
