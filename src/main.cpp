@@ -1,5 +1,7 @@
+#include "diagnostics/Diagnostic.h"
 #include "platform/program/Allocator.h"
 #include "platform/program/CommandLine.h"
+#include "platform/program/FolderBytes.h"
 #include "platform/files/DataPath.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/program/StartupTimings.h"
@@ -63,7 +65,7 @@ void exitAtTitleForTests(Form0& title)
     QTimer::singleShot(0, &title, [&title] {
         const QString module = platform::soundModuleFile();
         print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n")
-                          .arg(platform::programFolder(), SettingsStore::filePath(),
+                          .arg(diag::textForTerminal(platform::programFolder()), SettingsStore::filePath(),
                                module.isEmpty() ? QStringLiteral("none") : module));
         title.done(0);
     });
@@ -84,9 +86,13 @@ int main(int argc, char** argv)
     print(stderr, command.err);
     if (!command.options)
         return command.exitStatus;
-    const platform::StoryChoice story = chooseStory(*command.options, argv[0]);
+    platform::GameOptions options = *command.options;
+    // The folder by its own bytes: its name need not be text.
+    if (!options.storyFolder.isEmpty())
+        options.storyFolder = platform::folderPathFromBytes(platform::argumentBytes(argc, argv, options.storyFolder));
+    const platform::StoryChoice story = chooseStory(options, argv[0]);
     if (!story.error.isEmpty()) {
-        print(stderr, QStringLiteral("arnelia: %1\n").arg(story.error));
+        print(stderr, QStringLiteral("arnelia: %1\n").arg(diag::textForTerminal(story.error)));
         return 2;
     }
     platform::useStory(story, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
@@ -101,7 +107,7 @@ int main(int argc, char** argv)
     platform::installFontSubstitutes();
     timings.mark(QStringLiteral("fonts"));
     // Auto needs the screen, known only once Qt has connected to it.
-    const int scale = command.options->scale;
+    const int scale = options.scale;
     platform::setGlobalScale(scale > 0 ? scale
                                        : platform::autoScale(QGuiApplication::primaryScreen(), kGameWindowHeight));
 

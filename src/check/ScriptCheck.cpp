@@ -5,6 +5,7 @@
 
 #include "check/ScriptCheckChapter.h"
 #include "check/ScriptCheckFiles.h"
+#include "diagnostics/Diagnostic.h"
 #include "platform/pictures/PictureFormats.h"
 #include "platform/program/Version.h"
 #include "platform/files/ScriptFile.h"
@@ -12,7 +13,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -50,6 +50,16 @@ private:
     {
         m_report.findings.push_back({file, 0, Severity::Problem, text});
     }
+    // The next line, and what the game says while it reads it (a line or a
+    // script beyond what is read) as the line's findings.
+    QString readLine(platform::ScriptFile& script, const QString& file)
+    {
+        const diag::Collector heard;
+        const QString line = script.readLine();
+        for (const diag::Diagnostic& problem : heard.problems())
+            m_report.findings.push_back({file, problem.where.line, Severity::Problem, problem.what});
+        return line;
+    }
 
     DataFiles m_files;
     CarriedState m_carried;
@@ -66,7 +76,7 @@ void StoryCheck::checkChapter(int16_t chapter)
         return;
     }
     platform::ScriptFile script;
-    if (!script.open(path)) {
+    if (!script.open(path, m_files.folder())) {
         fileProblem(file, QStringLiteral("the chapter script cannot be read (%1)").arg(script.errorString()));
         return;
     }
@@ -75,14 +85,13 @@ void StoryCheck::checkChapter(int16_t chapter)
         return;
     }
     ChapterCheck lines(file, m_carried, m_files, m_report.findings);
-    QFile raw(path);
-    if (raw.open(QIODevice::ReadOnly) && isUtf8Text(raw.readAll())) {
+    if (isUtf8Text(script.bytes())) {
         fileProblem(
             file, QStringLiteral("the chapter script is UTF-8 text; the game reads scripts as CP932 (Shift-JIS)"));
         lines.setUndecodableBytesReported();
     }
     while (!script.atEnd()) {
-        const QString line = script.readLine();
+        const QString line = readLine(script, file);
         lines.checkLine(script.lineNumber(), line);
     }
 }
@@ -99,7 +108,7 @@ QString usageLine()
 
 int usageError(QTextStream& err, const QString& what)
 {
-    err << "arnelia-check: " << what << '\n' << usageLine();
+    err << "arnelia-check: " << diag::escapedForTerminal(what) << '\n' << usageLine();
     err.flush();
     return 2;
 }
@@ -115,18 +124,8 @@ QString Finding::toString() const
     if (severity == Severity::Note)
         shown += QStringLiteral("note: ");
     // One finding, one line: control characters that a malformed line
-    // carries (a lone line feed, a tab) are shown, not obeyed.
-    for (const QChar c : text) {
-        if (c == u'\n')
-            shown += QStringLiteral("\\n");
-        else if (c == u'\t')
-            shown += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, u'0');
-        else
-            shown += c;
-    }
-    return shown;
+    // carries (a lone line feed, a tab, an escape) are shown, not obeyed.
+    return shown + diag::escapedForTerminal(text);
 }
 
 int CheckReport::problemCount() const

@@ -14,6 +14,12 @@ Sink& currentSink()
     return sink;
 }
 
+std::pair<QString, QString>& shownFolder()
+{
+    static std::pair<QString, QString> folder;
+    return folder;
+}
+
 } // namespace
 
 QString Where::describe() const
@@ -41,9 +47,39 @@ void report(const std::vector<Diagnostic>& problems)
         report(problem);
 }
 
+void setFolderShownAs(const QString& reachedAs, const QString& shown)
+{
+    shownFolder() = {reachedAs, shown};
+}
+
+QString textForTerminal(QStringView text)
+{
+    const auto& [reachedAs, shown] = shownFolder();
+    if (reachedAs.isEmpty())
+        return escapedForTerminal(text);
+    return escapedForTerminal(text.toString().replace(reachedAs, shown));
+}
+
+QString escapedForTerminal(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 void printToStandardError(const Diagnostic& problem)
 {
-    const QByteArray text = problem.describe().toUtf8();
+    const QByteArray text = textForTerminal(problem.describe()).toUtf8();
     std::fprintf(stderr, "arnelia: warning: %s\n", text.constData());
     std::fflush(stderr);
 }

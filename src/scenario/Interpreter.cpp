@@ -94,16 +94,16 @@ void Interpreter::playSound(const script::Command& command, unsigned flags)
     // The argument is the whole file name, blanks included. A name that
     // would lead out of the data folder resolves to nothing (dataPath warns)
     // and is not played.
-    const QString path = platform::dataPath(script::soundName(command.argument).path());
-    if (path.isEmpty()) {
+    const QString relative = script::soundName(command.argument).path();
+    if (platform::dataPath(relative).isEmpty()) {
         diag::report({diag::Kind::NameRefused,
                       QStringLiteral("sound \"%1\" is not in the folder snd; not played").arg(command.argument), command.where});
         return;
     }
-    if (!platform::hasCp932Form(path))
+    if (!platform::hasCp932Form(relative))
         diag::report({diag::Kind::ScriptLine,
-                      QStringLiteral("the sound's path has characters without a CP932 form: %1").arg(path), command.where});
-    platform::sndPlaySoundA(platform::encodeCp932(path), flags);
+                      QStringLiteral("the sound's name has characters without a CP932 form: %1").arg(relative), command.where});
+    platform::sndPlaySoundA(platform::soundPathBytes(relative), flags);
 }
 
 Flow Interpreter::background(const script::Command& command)

@@ -5,6 +5,7 @@
 // image of every size); sizes are in pixels.
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/storyfile/StoryFile.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -35,15 +36,19 @@ struct DecodedPicture {
     bool isNull() const { return image.isNull(); }
 };
 
-// Reads the picture file at `path`, its format decided by its content (the
-// formats of PictureFormats.h; the name needs no extension). The problems
-// name the file as `path`. A picture that shows, but not wholly as stored (cut short,
+// Reads the picture file at `file.path`, its format decided by its content
+// (the formats of PictureFormats.h; the name needs no extension), opened as
+// a story file (storyfile/StoryFile.h: a regular file inside `file.folder`,
+// at most 64 MB; a larger one is refused after a look at its first bytes).
+// The problems name the file as `file.path`. A picture that shows, but not wholly as stored (cut short,
 // say), has an image and a problem; a picture that cannot be shown has a null
 // image and one problem saying why.
 //
 // Each problem's sentence is written to follow the file's name: for a picture
 // that shows it says what is wrong with it ("is cut short: ..."), for one that
 // does not it gives the reason ("RLE4 data ends before ...").
+diag::Checked<DecodedPicture> decodePicture(const storyfile::StoryPath& file);
+// A file on its own, inside the folder that holds it.
 diag::Checked<DecodedPicture> decodePicture(const QString& path);
 
 // The same for bytes already read; the problems carry no place.

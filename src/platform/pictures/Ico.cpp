@@ -58,11 +58,18 @@ QSize ownSize(const QByteArray& data, const Entry& entry)
 }
 
 // One entry: a PNG (as Vista's large icons are stored) or a bitmap with its
-// mask. Its own header decides its size, whatever the directory says.
+// mask. Its own header decides its size, whatever the directory says. A
+// PNG entry is read from a view of the file's bytes, never from a copy, as
+// many bytes as the directory gives it or the file holds; an entry the
+// directory gives no bytes holds nothing.
 diag::Checked<QImage> decodeEntry(const QByteArray& data, const Entry& entry)
 {
-    if (isPng(data, entry))
-        return decodePng(data.mid(entry.at, entry.bytes > 0 ? entry.bytes : -1));
+    if (entry.bytes == 0)
+        return {{}, {{Kind::PictureUndecodable, QStringLiteral("the icon directory gives it no bytes")}}};
+    if (isPng(data, entry)) {
+        const qsizetype held = std::min(entry.bytes, data.size() - entry.at);
+        return decodePng(QByteArray::fromRawData(data.constData() + entry.at, held));
+    }
     return decodeDib(Bytes(data), DibSource{entry.at, -1, true});
 }
 

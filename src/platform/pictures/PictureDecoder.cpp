@@ -5,7 +5,6 @@
 #include "platform/pictures/OtherKinds.h"
 #include "platform/pictures/PictureFormats.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace pictures {
@@ -15,9 +14,14 @@ using diag::Diagnostic;
 using diag::Kind;
 using Result = diag::Checked<DecodedPicture>;
 
-// Files larger than this are not read at all: no picture the game can hold
-// needs so many bytes.
-constexpr qint64 kLargestFileBytes = 512LL * 1024 * 1024;
+// Files larger than this are not read, only looked at: no picture the game
+// holds needs so many bytes (a 600 x 400 scene is under 1 MB in any format,
+// the largest picture held 128 MB of pixels, which no file needs half as
+// many bytes for), and sounds are held to the same.
+constexpr qint64 kLargestFileBytes = 64LL * 1024 * 1024;
+// What is looked at of a file too large to read: enough for every format's
+// and every other kind's mark.
+constexpr qint64 kLookedAtBytes = 64 * 1024;
 
 Result refused(Kind kind, const QString& why)
 {
@@ -77,19 +81,32 @@ Result unknownKind(const QByteArray& data)
                    QStringLiteral("it holds %1 data; the game shows %2").arg(name, shownPictureFormats()));
 }
 
-Result decodeFile(const QString& path)
+// A file too large to read: named by its first bytes, as a picture too
+// large or as data of another kind.
+Result tooLargeToRead(const QByteArray& head, qint64 size)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refused(Kind::FileMissing, QStringLiteral("the file does not exist"));
-    if (info.isDir())
-        return refused(Kind::FileUnreadable, QStringLiteral("it is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(Kind::FileUnreadable, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
-    if (file.size() > kLargestFileBytes)
-        return refused(Kind::PictureTooLarge, QStringLiteral("the file is larger than any picture the game holds"));
-    return decodePictureData(file.readAll());
+    if (!pictureFormatOf(head))
+        return unknownKind(head);
+    return refused(Kind::PictureTooLarge, QStringLiteral("the file is %1 MB, more than the %2 MB any picture the "
+                                                         "game holds needs")
+                                              .arg((size + (1 << 20) - 1) >> 20)
+                                              .arg(kLargestFileBytes >> 20));
+}
+
+Result decodeFile(const storyfile::StoryPath& file)
+{
+    diag::Checked<storyfile::StoryFile> opened = storyfile::StoryFile::open(file);
+    if (!opened.clean())
+        return {{}, std::move(opened.problems)};
+    const storyfile::StoryFile& story = opened.value;
+    // Its first bytes are looked at before it is read at all.
+    if (story.size() > kLargestFileBytes)
+        return tooLargeToRead(story.head(kLookedAtBytes), story.size());
+    const QByteArray data = story.readUpTo(kLargestFileBytes);
+    // It grew after it was opened.
+    if (data.size() > kLargestFileBytes)
+        return tooLargeToRead(data.left(kLookedAtBytes), data.size());
+    return decodePictureData(data);
 }
 
 } // namespace
@@ -113,12 +130,17 @@ Result decodePictureData(const QByteArray& data)
     return result;
 }
 
+Result decodePicture(const storyfile::StoryPath& file)
+{
+    Result result = decodeFile(file);
+    for (Diagnostic& problem : result.problems)
+        problem.where.file = file.path;
+    return result;
+}
+
 Result decodePicture(const QString& path)
 {
-    Result result = decodeFile(path);
-    for (Diagnostic& problem : result.problems)
-        problem.where.file = path;
-    return result;
+    return decodePicture({QFileInfo(path).absolutePath(), path});
 }
 
 } // namespace pictures
