@@ -36,19 +36,15 @@ class SeeThroughTest : public StageTest {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<QTemporaryDir>();
-        if (support::pythonWithPillow().isEmpty())
-            return;
-        s_made = support::runPythonScript(
-            QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("make_see_through.py")), {s_dir->path()});
+        s_dir = std::make_unique<support::ScriptMadeFiles>(__FILE__, QStringLiteral("make_see_through.py"));
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 
     void SetUp() override
     {
-        if (support::pythonWithPillow().isEmpty())
+        if (!s_dir->pythonFound())
             GTEST_SKIP() << "python3 with Pillow (python3-pil) is not installed";
-        ASSERT_TRUE(s_made) << "make_see_through.py failed";
+        ASSERT_TRUE(s_dir->made()) << "make_see_through.py failed";
         StageTest::SetUp();
         writeAllPictures();
         QFile list(s_dir->filePath(QStringLiteral("made.json")));
@@ -86,8 +82,7 @@ protected:
         writeFile(name, file.readAll());
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
-    static inline bool s_made = false;
+    static inline std::unique_ptr<support::ScriptMadeFiles> s_dir;
     std::vector<Made> m_made;
 };
 

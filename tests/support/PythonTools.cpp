@@ -1,5 +1,7 @@
 #include "support/PythonTools.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace support {
@@ -27,6 +29,13 @@ bool runPythonScript(const QString& script, const QStringList& arguments)
     maker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     maker.start(interpreter, QStringList{script} + arguments);
     return maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit && maker.exitCode() == 0;
+}
+
+ScriptMadeFiles::ScriptMadeFiles(const char* sourceFile, const QString& script)
+    : m_pythonFound(!pythonWithPillow().isEmpty())
+{
+    if (m_pythonFound && m_dir.isValid())
+        m_made = runPythonScript(QFileInfo(QString::fromLocal8Bit(sourceFile)).dir().filePath(script), {m_dir.path()});
 }
 
 } // namespace support

@@ -56,19 +56,15 @@ class PictureCorpus : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<QTemporaryDir>();
-        if (support::pythonWithPillow().isEmpty())
-            return;
-        s_made = support::runPythonScript(
-            QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("make_corpus.py")), {s_dir->path()});
+        s_dir = std::make_unique<support::ScriptMadeFiles>(__FILE__, QStringLiteral("make_corpus.py"));
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 
     void SetUp() override
     {
-        if (support::pythonWithPillow().isEmpty())
+        if (!s_dir->pythonFound())
             GTEST_SKIP() << "python3 with Pillow (python3-pil) is not installed";
-        ASSERT_TRUE(s_made) << "make_corpus.py failed";
+        ASSERT_TRUE(s_dir->made()) << "make_corpus.py failed";
         QFile manifest(s_dir->filePath(QStringLiteral("corpus.json")));
         ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
         for (const QJsonValue& value : QJsonDocument::fromJson(manifest.readAll()).array()) {
@@ -130,8 +126,7 @@ protected:
         return {};
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
-    static inline bool s_made = false;
+    static inline std::unique_ptr<support::ScriptMadeFiles> s_dir;
     std::vector<Row> m_rows;
 };
 
