@@ -1,5 +1,7 @@
 #include "diagnostics/Diagnostic.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -57,7 +59,9 @@ QString textForTerminal(QStringView text)
     const auto& [reachedAs, shown] = shownFolder();
     if (reachedAs.isEmpty())
         return escapedForTerminal(text);
-    return escapedForTerminal(text.toString().replace(reachedAs, shown));
+    // The whole path only: /proc/self/fd/3 is not the start of fd/31.
+    const QRegularExpression path(QRegularExpression::escape(reachedAs) + QStringLiteral("(?![0-9])"));
+    return escapedForTerminal(text.toString().replace(path, shown));
 }
 
 QString escapedForTerminal(QStringView text)

@@ -65,10 +65,12 @@ TEST(DiagnosticTest, WarningsOnStandardErrorAreEscapedAndNameFoldersByTheirNames
                                 {QStringLiteral("dat/f01"), 3}});
     diag::setFolderShownAs(QStringLiteral("/proc/self/fd/7"), QStringLiteral("/home/a/story-\\xff"));
     diag::printToStandardError({diag::Kind::FileMissing, QStringLiteral("picture /proc/self/fd/7/img/back01 not shown")});
+    diag::printToStandardError({diag::Kind::FileMissing, QStringLiteral("/proc/self/fd/70 is another")});
     diag::setFolderShownAs({}, {});
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed, "arnelia: warning: dat/f01 line 3: sound \\x1b[2J.wav not played\n"
-                       "arnelia: warning: picture /home/a/story-\\xff/img/back01 not shown\n");
+                       "arnelia: warning: picture /home/a/story-\\xff/img/back01 not shown\n"
+                       "arnelia: warning: /proc/self/fd/70 is another\n");
 }
 
 } // namespace
