@@ -15,8 +15,9 @@ enum : unsigned { SND_SYNC = 0x0000, SND_ASYNC = 0x0001 };
 
 // path: the program folder's own bytes as they stand, then the rest in CP932
 // (as soundPathBytes makes it; a path that does not start with the folder's
-// bytes is CP932 text throughout), resolved as DataPath does. SND_SYNC returns when the sound
-// has ended and handles no events meanwhile; SND_ASYNC returns at once, and a
+// bytes is CP932 text throughout), resolved as DataPath does, and opened as
+// a story file (storyfile/StoryFile.h). SND_SYNC returns when the sound has
+// ended and handles no events meanwhile; SND_ASYNC returns at once, and a
 // new sound replaces the one playing. A file that is missing or cannot be
 // decoded plays a short default sound and warns. Returns true when the named
 // file itself played.
