@@ -1,12 +1,19 @@
 #include "platform/files/FolderIndex.h"
 
-#include <QDir>
 #include <QFile>
 
+#include <cstring>
+#include <memory>
+
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace platform {
 namespace {
+
+struct FolderCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
 
 bool operator==(const timespec& a, const timespec& b)
 {
@@ -30,20 +37,29 @@ FolderIndex& folderIndex()
     return index;
 }
 
+// Read straight from the folder, a name at a time: a listing of 100,000
+// files through QDir would hold a file record for each while it sorts.
 void FolderIndex::list(const QString& folder, Listing& listing)
 {
     ++m_listings;
     clock_gettime(CLOCK_REALTIME, &listing.listedAt);
     listing.entries.clear();
-    // In name order, so that of several names that differ only in case the
-    // first wins, as it did when each lookup read the folder itself.
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    listing.entries.reserve(names.size());
-    for (const QString& name : names) {
+    const std::unique_ptr<DIR, FolderCloser> dir(opendir(QFile::encodeName(folder).constData()));
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
         const QString folded = name.toCaseFolded();
-        if (!listing.entries.contains(folded))
-            listing.entries.insert(folded, folded == name ? QString() : name);
+        const QString kept = folded == name ? QString() : name;
+        // Of several names that differ only in case, the first in name order
+        // wins, as when each lookup read the sorted folder itself.
+        const auto known = listing.entries.find(folded);
+        if (known == listing.entries.end())
+            listing.entries.insert(folded, kept);
+        else if (name < (known->isEmpty() ? folded : *known))
+            *known = kept;
     }
 }
 
