@@ -224,7 +224,8 @@ QString storyCheckHelp()
         "Each finding is one line, \"FILE:LINE: what is wrong\", and a summary line\n"
         "ends the report. Problems are:\n"
         "  - chapters that are missing or cannot be read, scripts that are not CP932\n"
-        "    text with CR LF line ends;\n"
+        "    text with CR LF line ends, longer than %2 MiB or with lines longer than\n"
+        "    %3 KiB;\n"
         "  - lines that do nothing: unknown commands (commands are 0-9 and A-F, upper\n"
         "    case), commands without their argument, text after a command that takes\n"
         "    none;\n"
@@ -237,7 +238,9 @@ QString storyCheckHelp()
         "  - figures that the roster in force does not hold, or that rely on a roster\n"
         "    loaded by an earlier chapter (a chapter started from the chapter select\n"
         "    has no figures loaded), rosters of more than 21 items;\n"
-        "  - pictures and sounds that are missing or do not decode; pictures are\n"
+        "  - pictures and sounds that are missing or do not decode, or that the game\n"
+        "    does not read: a symlink leading out of the story folder, a FIFO or\n"
+        "    another file that is not a regular file, a file too large; pictures are\n"
         "    %1, known by their content whatever their names.\n"
         "In messages \"＠\" and \"＊\" count as the default names ロウェン and リッカ;\n"
         "longer names chosen by the player can run further.\n"
@@ -251,7 +254,9 @@ QString storyCheckHelp()
         "\n"
         "Exit status: 0 when there is no problem, 1 when there is any, 2 on bad\n"
         "usage.\n")
-        .arg(pictures::shownPictureFormats());
+        .arg(pictures::shownPictureFormats())
+        .arg(platform::ScriptFile::kLargestScript / (1024 * 1024))
+        .arg(platform::ScriptFile::kLongestLine / 1024);
 }
 
 } // namespace check
