@@ -1,7 +1,10 @@
+#include "diagnostics/Diagnostic.h"
+#include "effects/DrawEffect.h"
 #include "menus/Form0.h"
 #include "platform/files/DataPath.h"
 #include "platform/program/Allocator.h"
 #include "platform/program/CommandLine.h"
+#include "platform/program/FolderBytes.h"
 #include "platform/program/StartupTimings.h"
 #include "platform/program/StoryFolder.h"
 #include "platform/sound/Sound.h"
@@ -10,7 +13,6 @@
 #include "scenario/Controller.h"
 #include "scenario/Form1.h"
 #include "scenario/ScriptWatch.h"
-#include "effects/DrawEffect.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 
@@ -65,7 +67,7 @@ void exitAtTitleForTests(Form0& title)
     QTimer::singleShot(0, &title, [&title] {
         const QString module = platform::soundModuleFile();
         print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n")
-                          .arg(platform::programFolder(), SettingsStore::filePath(),
+                          .arg(diag::textForTerminal(platform::programFolder()), SettingsStore::filePath(),
                                module.isEmpty() ? QStringLiteral("none") : module));
         title.done(0);
     });
@@ -106,16 +108,20 @@ int main(int argc, char** argv)
     print(stderr, command.err);
     if (!command.options)
         return command.exitStatus;
-    const platform::StoryChoice story = chooseStory(*command.options, argv[0]);
+    platform::GameOptions options = *command.options;
+    // The folder by its own bytes: its name need not be text.
+    if (!options.storyFolder.isEmpty())
+        options.storyFolder = platform::folderPathFromBytes(platform::argumentBytes(argc, argv, options.storyFolder));
+    const platform::StoryChoice story = chooseStory(options, argv[0]);
     if (!story.error.isEmpty()) {
-        print(stderr, QStringLiteral("arnelia: %1\n").arg(story.error));
+        print(stderr, QStringLiteral("arnelia: %1\n").arg(diag::textForTerminal(story.error)));
         return 2;
     }
     platform::useStory(story, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    if (command.options->line > 0) {
-        const QString problem = scenario::startLineProblem(*command.options->chapter, command.options->line);
+    if (options.line > 0) {
+        const QString problem = scenario::startLineProblem(*options.chapter, options.line);
         if (!problem.isEmpty()) {
-            print(stderr, QStringLiteral("arnelia: --line %1: %2\n").arg(command.options->line).arg(problem));
+            print(stderr, QStringLiteral("arnelia: --line %1: %2\n").arg(options.line).arg(diag::textForTerminal(problem)));
             return 2;
         }
     }
@@ -130,13 +136,13 @@ int main(int argc, char** argv)
     platform::installFontSubstitutes();
     timings.mark(QStringLiteral("fonts"));
     // Auto needs the screen, known only once Qt has connected to it.
-    const int scale = command.options->scale;
+    const int scale = options.scale;
     platform::setGlobalScale(scale > 0 ? scale
                                        : platform::autoScale(QGuiApplication::primaryScreen(), Form1::kClientSize.height()));
 
-    scenario::setWatchingScripts(command.options->watch);
-    if (command.options->chapter)
-        return playFromChapter(*command.options->chapter, command.options->line);
+    scenario::setWatchingScripts(options.watch);
+    if (options.chapter)
+        return playFromChapter(*options.chapter, options.line);
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.

@@ -8,6 +8,8 @@
 #include "check/ScriptCheckFiles.h"
 #include "check/StoryUse.h"
 #include "check/UnusedFiles.h"
+#include "diagnostics/Diagnostic.h"
+#include "platform/pictures/PictureFormats.h"
 #include "platform/files/ScriptFile.h"
 #include "platform/program/Version.h"
 #include "script/Intervals.h"
@@ -19,7 +21,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -59,6 +60,16 @@ private:
     {
         m_report.findings.push_back({file, 0, Severity::Problem, text});
     }
+    // The next line, and what the game says while it reads it (a line or a
+    // script beyond what is read) as the line's findings.
+    QString readLine(platform::ScriptFile& script, const QString& file)
+    {
+        const diag::Collector heard;
+        const QString line = script.readLine();
+        for (const diag::Diagnostic& problem : heard.problems())
+            m_report.findings.push_back({file, problem.where.line, Severity::Problem, problem.what});
+        return line;
+    }
 
     QString m_folder;
     DataFiles m_files;
@@ -77,7 +88,7 @@ void StoryCheck::checkChapter(int16_t chapter)
         return;
     }
     platform::ScriptFile script;
-    if (!script.open(path)) {
+    if (!script.open(path, m_files.folder())) {
         fileProblem(file, QStringLiteral("the chapter script cannot be read (%1)").arg(script.errorString()));
         return;
     }
@@ -86,14 +97,13 @@ void StoryCheck::checkChapter(int16_t chapter)
         return;
     }
     ChapterCheck lines(file, m_carried, m_files, m_use, m_report.findings);
-    QFile raw(path);
-    if (raw.open(QIODevice::ReadOnly) && isUtf8Text(raw.readAll())) {
+    if (isUtf8Text(script.bytes())) {
         fileProblem(
             file, QStringLiteral("the chapter script is UTF-8 text; the game reads scripts as CP932 (Shift-JIS)"));
         lines.setUndecodableBytesReported();
     }
     while (!script.atEnd()) {
-        const QString line = script.readLine();
+        const QString line = readLine(script, file);
         lines.checkLine(script.lineNumber(), line);
     }
     m_report.chapters.push_back(lines.summary());
@@ -118,24 +128,6 @@ QString usageLine()
     return QStringLiteral("Usage: arnelia-check [--format FORMAT] DIR   (arnelia-check --help tells more)\n");
 }
 
-// One finding, one line: control characters that a malformed line or a
-// file's name carries (a lone line feed, a tab) are shown, not obeyed.
-QString oneLine(const QString& text)
-{
-    QString shown;
-    for (const QChar c : text) {
-        if (c == u'\n')
-            shown += QStringLiteral("\\n");
-        else if (c == u'\t')
-            shown += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, u'0');
-        else
-            shown += c;
-    }
-    return shown;
-}
-
 template <typename Predicate>
 int countFindings(const CheckReport& report, Predicate predicate)
 {
@@ -145,7 +137,7 @@ int countFindings(const CheckReport& report, Predicate predicate)
 
 int usageError(QTextStream& err, const QString& what)
 {
-    err << "arnelia-check: " << what << '\n' << usageLine();
+    err << "arnelia-check: " << diag::escapedForTerminal(what) << '\n' << usageLine();
     err.flush();
     return 2;
 }
@@ -154,13 +146,16 @@ int usageError(QTextStream& err, const QString& what)
 
 QString Finding::toString() const
 {
-    QString shown = oneLine(file);
+    // One finding, one line: control characters that a malformed line or a
+    // file's name carries (a lone line feed, a tab, an escape) are shown, not
+    // obeyed.
+    QString shown = diag::escapedForTerminal(file);
     if (line > 0)
         shown += u':' + QString::number(line);
     shown += QStringLiteral(": ");
     if (severity == Severity::Note)
         shown += QStringLiteral("note: ");
-    return shown + oneLine(text);
+    return shown + diag::escapedForTerminal(text);
 }
 
 int CheckReport::problemCount() const
@@ -279,7 +274,8 @@ QString storyCheckHelp()
         "Each finding is one line, \"FILE:LINE: what is wrong\", and a summary line\n"
         "ends the report. Problems are:\n"
         "  - chapters that are missing or cannot be read, scripts that are not CP932\n"
-        "    text with CR LF line ends;\n"
+        "    text with CR LF line ends, longer than %11 MiB or with lines longer than\n"
+        "    %12 KiB;\n"
         "  - lines that do nothing: unknown commands (commands are 0-9 and A-F, upper\n"
         "    case), commands without their argument, text after a command that takes\n"
         "    none;\n"
@@ -292,7 +288,10 @@ QString storyCheckHelp()
         "  - figures that the roster in force does not hold, or that rely on a roster\n"
         "    loaded by an earlier chapter (a chapter started from the chapter select\n"
         "    has no figures loaded), rosters of more than %4 items;\n"
-        "  - pictures and sounds that are missing or do not decode.\n"
+        "  - pictures and sounds that are missing or do not decode, or that the game\n"
+        "    does not read: a symlink leading out of the story folder, a FIFO or\n"
+        "    another file that is not a regular file, a file too large; pictures are\n"
+        "    %10, known by their content whatever their names.\n"
         "In messages \"＠\" and \"＊\" count as the default names %5 and %6;\n"
         "longer names chosen by the player can run further.\n"
         "\n"
@@ -338,7 +337,10 @@ QString storyCheckHelp()
         .arg(QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine))
         .arg(settings::typingDelayMs(settings::kMessageSpeed.fallback))
         .arg(kReadingAllowanceMs)
-        .arg(script::kLongestNameShown);
+        .arg(script::kLongestNameShown)
+        .arg(pictures::shownPictureFormats())
+        .arg(platform::ScriptFile::kLargestScript / (1024 * 1024))
+        .arg(platform::ScriptFile::kLongestLine / 1024);
 }
 
 } // namespace check

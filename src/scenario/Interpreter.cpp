@@ -78,16 +78,16 @@ Flow Interpreter::sound(const script::Sound& value, const script::Command& comma
     // The argument is the whole file name, blanks included. A name that
     // would lead out of the data folder resolves to nothing (dataPath warns)
     // and is not played.
-    const QString path = platform::dataPath(script::soundName(value.file).path());
-    if (path.isEmpty()) {
+    const QString relative = script::soundName(value.file).path();
+    if (platform::dataPath(relative).isEmpty()) {
         diag::report({diag::Kind::NameRefused,
                       QStringLiteral("sound \"%1\" is not in the folder snd; not played").arg(value.file), command.where});
         return Flow::GoOn;
     }
-    if (!platform::hasCp932Form(path))
+    if (!platform::hasCp932Form(relative))
         diag::report({diag::Kind::ScriptLine,
-                      QStringLiteral("the sound's path has characters without a CP932 form: %1").arg(path), command.where});
-    platform::sndPlaySoundA(platform::encodeCp932(path), waits ? platform::SND_SYNC : platform::SND_ASYNC);
+                      QStringLiteral("the sound's name has characters without a CP932 form: %1").arg(relative), command.where});
+    platform::sndPlaySoundA(platform::soundPathBytes(relative), waits ? platform::SND_SYNC : platform::SND_ASYNC);
     return Flow::GoOn;
 }
 

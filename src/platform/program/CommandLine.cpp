@@ -1,5 +1,6 @@
 #include "platform/program/CommandLine.h"
 
+#include "diagnostics/Diagnostic.h"
 #include "platform/program/Version.h"
 
 #include <QCommandLineParser>
@@ -151,7 +152,7 @@ QString helpText()
 CommandLineOutcome usageError(const QString& what)
 {
     CommandLineOutcome outcome;
-    outcome.err = kProgram + QStringLiteral(": ") + what + u'\n' + kUsage +
+    outcome.err = kProgram + QStringLiteral(": ") + diag::escapedForTerminal(what) + u'\n' + kUsage +
                   QStringLiteral("Try 'arnelia --help' for more information.\n");
     outcome.exitStatus = 2;
     return outcome;
