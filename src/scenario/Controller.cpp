@@ -180,7 +180,7 @@ bool Controller::openScript(int16_t chapter)
         return false;
     }
     if (!m_file.open(path)) {
-        reportMissingScript(path, m_file.errorString(), diag::Kind::FileMissing);
+        reportMissingScript(path, m_file.errorString(), m_file.errorKind());
         return false;
     }
     // An empty script plays as a chapter without lines: it ends at once and

@@ -48,6 +48,7 @@ bool ScriptFile::open(const QString& path, const QString& storyFolder)
     diag::Checked<storyfile::StoryFile> opened = storyfile::StoryFile::open(file);
     if (!opened.clean()) {
         m_error = opened.problems.front().what;
+        m_errorKind = opened.problems.front().kind;
         return false;
     }
     QByteArray data = opened.value.readUpTo(kLargestScript);

@@ -7,6 +7,8 @@
 // up to kLargestScript bytes; a line is read up to kLongestLine bytes. What
 // lies beyond either is not read, with a warning naming the file and line.
 
+#include "diagnostics/Diagnostic.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -40,6 +42,9 @@ public:
     int lineNumber() const { return m_line; }
     void close();
     QString errorString() const { return m_error; }
+    // What kind of failure errorString() says (missing, leads out, not a
+    // regular file, unreadable).
+    diag::Kind errorKind() const { return m_errorKind; }
     QString path() const { return m_path; }
     // The bytes read (all of the file, or its first kLargestScript), as
     // they stand, for a look at their encoding.
@@ -52,6 +57,7 @@ private:
     bool m_open = false;
     bool m_cut = false; // the file holds more than m_data
     QString m_error;
+    diag::Kind m_errorKind = diag::Kind::FileMissing;
     QString m_path;
     QString m_shown; // the path below the story folder
 };
