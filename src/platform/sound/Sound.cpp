@@ -2,12 +2,10 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
-#include "platform/sound/module/SoundOutput.h"
+#include "platform/sound/SoundModule.h"
 #include "platform/text/Cp932.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QString>
 #include <QTimer>
 
@@ -26,8 +24,10 @@ constexpr double kBeepSeconds = 0.2;
 // stalled device cannot hang the game.
 constexpr int kSyncGraceMs = 2000;
 constexpr int kPollMs = 2;
+// Between two pumps of a synchronous wait: quick enough for a click or the
+// close box, and a sound ends at most this late.
+constexpr int kPumpMs = 10;
 constexpr int kDefaultRestDelayMs = 1500;
-constexpr char kModuleFile[] = "arnelia-sound.so";
 
 // The default sound: a soft 880 Hz beep with a short fade at both ends.
 std::shared_ptr<const sound::Pcm> makeBeep()
@@ -60,41 +60,12 @@ QString resolveSoundPath(const QString& path)
     return resolveExisting(path);
 }
 
-// The module sits beside the program in the build folder, and in
-// lib/<arch>/arnelia once installed (the path from the program's folder is
-// fixed when the game is configured).
-QStringList moduleCandidates()
-{
-    const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return {here + u'/' + QLatin1String(kModuleFile),
-            here + QStringLiteral("/" ARNELIA_SOUND_MODULE_FROM_BINDIR "/") + QLatin1String(kModuleFile)};
-}
-
-QString findModule()
-{
-    for (const QString& candidate : moduleCandidates()) {
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).canonicalFilePath();
-    }
-    return {};
-}
-
 std::unique_ptr<sounddevice::SoundOutput> loadOutput(QString* why)
 {
-    const QString file = findModule();
-    if (file.isEmpty()) {
-        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
-        return nullptr;
-    }
-    // Never unloaded: SDL leaves threads and handlers behind in the
-    // process, and the module is small once loaded.
-    QLibrary library(file);
-    const auto create =
-        reinterpret_cast<sounddevice::CreateSoundOutput>(library.resolve(sounddevice::kCreateSoundOutputName));
-    if (create)
-        return std::unique_ptr<sounddevice::SoundOutput>(create());
-    *why = library.errorString();
+    const SoundModule& module = builtInSoundModule();
+    if (module.create)
+        return std::unique_ptr<sounddevice::SoundOutput>(module.create());
+    *why = module.error;
     return nullptr;
 }
 
@@ -121,7 +92,7 @@ class SoundPlayer {
 public:
     ~SoundPlayer() { shutdown(); }
 
-    bool play(const QString& name, unsigned flags);
+    bool play(const QString& name, unsigned flags, const SoundWaitPump& pump);
     bool playing() const;
     bool deviceOpen() const { return m_output && m_output->isOpen(); }
     void shutdown();
@@ -133,7 +104,8 @@ private:
     bool ensureOutput();
     bool ensureDevice();
     std::shared_ptr<const sound::Pcm> soundFor(const QString& name, const QString& resolved, bool* own);
-    void waitUntilEnded(int64_t soundMs);
+    void waitUntilEnded(int64_t soundMs, const SoundWaitPump& pump);
+    void stopWaitedSound();
     void scheduleRest();
     void rest();
     void warnLost();
@@ -233,25 +205,44 @@ std::shared_ptr<const sound::Pcm> SoundPlayer::soundFor(const QString& name, con
     return m_recent;
 }
 
-void SoundPlayer::waitUntilEnded(int64_t soundMs)
+// Waits for a synchronous sound to end. With a pump the window's events are
+// handled meanwhile, as between the characters of a message: it repaints,
+// and its close box works even during a sound of many minutes. A pump that
+// reports the window closed ends the wait and the sound with it. Without a
+// pump nothing is handled, and the wait is polled more finely.
+void SoundPlayer::waitUntilEnded(int64_t soundMs, const SoundWaitPump& pump)
 {
-    // No events are handled meanwhile: the game stands still while a
-    // synchronous sound plays.
     const int64_t giveUp = realNowMs() + soundMs + kSyncGraceMs;
-    while (m_onDevice && m_output->playing() && !m_output->lost() && realNowMs() < giveUp)
-        realSleepMs(kPollMs);
+    for (;;) {
+        const int64_t now = realNowMs();
+        // Without a device, or when it went away mid-sound, the clock keeps
+        // the sound's time.
+        const bool ended = m_onDevice && !m_output->lost() ? !m_output->playing() || now >= giveUp : now >= m_endsAt;
+        if (ended)
+            break;
+        if (pump && !pump()) {
+            stopWaitedSound();
+            return;
+        }
+        realSleepMs(pump ? std::clamp<int64_t>(m_endsAt - now, kPollMs, kPumpMs) : kPollMs);
+    }
     // The server may go while the sound plays, before the device has told
     // the last play: say so now rather than at the next rest.
     if (m_onDevice && m_output->lost())
         warnLost();
-    // Without a device, or when it went away mid-sound, the clock keeps
-    // the sound's time.
-    const int64_t left = m_endsAt - realNowMs();
-    if ((!m_onDevice || m_output->lost()) && left > 0)
-        realSleepMs(left);
 }
 
-bool SoundPlayer::play(const QString& name, unsigned flags)
+// The window that waited has closed: its sound goes with it, rather than
+// playing on, perhaps for many minutes, over the screen the player is back
+// at.
+void SoundPlayer::stopWaitedSound()
+{
+    if (m_output)
+        m_output->stop();
+    m_endsAt = realNowMs();
+}
+
+bool SoundPlayer::play(const QString& name, unsigned flags, const SoundWaitPump& pump)
 {
     const QString resolved = resolveSoundPath(name);
     // A new sound cuts the one playing short, whichever way it was started,
@@ -265,7 +256,7 @@ bool SoundPlayer::play(const QString& name, unsigned flags)
         m_output->start(sound);
     m_endsAt = realNowMs() + sound->durationMs();
     if ((flags & SND_ASYNC) == 0)
-        waitUntilEnded(sound->durationMs());
+        waitUntilEnded(sound->durationMs(), pump);
     scheduleRest();
     return own;
 }
@@ -329,9 +320,9 @@ void SoundPlayer::shutdown()
 
 } // namespace
 
-bool sndPlaySoundA(const QByteArray& path, unsigned flags)
+bool sndPlaySoundA(const QByteArray& path, unsigned flags, const SoundWaitPump& pump)
 {
-    return player().play(decodeCp932(path), flags);
+    return player().play(decodeCp932(path), flags, pump);
 }
 
 bool soundPlaying()
@@ -354,9 +345,12 @@ void setSoundRestDelayMs(int ms)
     player().setRestDelayMs(ms);
 }
 
-QString soundModuleFile()
+QString soundModuleStatus()
 {
-    return findModule();
+    const SoundModule& module = builtInSoundModule();
+    if (module.create)
+        return QStringLiteral("built in, loaded");
+    return QStringLiteral("built in, not loaded: %1").arg(module.error);
 }
 
 void shutdownSound()
