@@ -77,8 +77,12 @@ Flow Interpreter::pause(const script::Command& command)
 
 Flow Interpreter::soundWaiting(const script::Command& command)
 {
+    // The wait pumps events like the other waits of a run, so that the
+    // window repaints and can be closed during a long sound; closed, the
+    // run ends there.
+    QPointer<Form1> window(&m_window);
     playSound(command, platform::SND_SYNC);
-    return Flow::GoOn;
+    return stopIfClosed(window && !window->isUnloaded());
 }
 
 Flow Interpreter::sound(const script::Command& command)
@@ -103,7 +107,7 @@ void Interpreter::playSound(const script::Command& command, unsigned flags)
     if (!platform::hasCp932Form(path))
         diag::report({diag::Kind::ScriptLine,
                       QStringLiteral("the sound's path has characters without a CP932 form: %1").arg(path), command.where});
-    platform::sndPlaySoundA(platform::encodeCp932(path), flags);
+    platform::sndPlaySoundA(platform::encodeCp932(path), flags, m_window.pumpFunction());
 }
 
 Flow Interpreter::background(const script::Command& command)

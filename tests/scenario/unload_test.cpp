@@ -248,8 +248,9 @@ TEST_F(Form1Fixture, ASecondAdvanceInsideARunIsIgnored)
     EXPECT_TRUE(markShown());
 }
 
-// A synchronous sound blocks without pumping; what the player did meanwhile
-// arrives afterwards, in the middle of the run, and must not start another.
+// A synchronous sound pumps events while it plays, like the other waits of a
+// run; what the player did meanwhile arrives in the middle of the run, and
+// must not start another.
 TEST_F(Form1Fixture, InputDuringASynchronousSoundStartsNoSecondRun)
 {
     // 400 ms of silence as 8-bit PCM.
