@@ -3,7 +3,8 @@
 // as the game reads them, in play order, and lists with file and line what
 // would go wrong in play: lines that do nothing or are malformed, numbers out
 // of range, messages that do not fit the message window, figures the roster
-// does not hold, and pictures and sounds that are missing or do not decode.
+// does not hold, pictures and sounds that are missing or do not decode, and
+// sounds waited for that stop the story for long.
 
 #include <QString>
 #include <QStringList>

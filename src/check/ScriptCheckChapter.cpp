@@ -25,6 +25,9 @@ using script::kRosterSize;
 // Whole cells and whole lines of the message text surface.
 constexpr int kCellsShown = script::kTextRight / script::kCellWidth;
 constexpr int kLinesShown = script::kTextBottom / script::kLineHeight;
+// A waited-for sound longer than this is reported: a knock or a bell takes a
+// second or two; five seconds is already a long stop in a story.
+constexpr int64_t kLongestWaitedSoundMs = 5000;
 const QString kNothing = QStringLiteral("the line does nothing");
 
 bool isBlank(QChar c)
@@ -165,7 +168,7 @@ Flow ChapterCheck::pause(const script::Command& line)
     return Flow::GoOn;
 }
 
-Flow ChapterCheck::checkSound(const script::Command& line)
+Flow ChapterCheck::checkSound(const script::Command& line, SoundWait wait)
 {
     const QString name = line.argument.toString();
     if (name.isEmpty()) {
@@ -175,6 +178,13 @@ Flow ChapterCheck::checkSound(const script::Command& line)
     const FileVerdict verdict = m_files.sound(script::soundName(line.argument));
     if (!verdict.problem.isEmpty())
         problem(QStringLiteral("sound snd/%1 %2").arg(name, verdict.problem));
+    // The window stays responsive while such a sound plays, but the story
+    // stands still: a sound meant to be waited for is a short one.
+    if (wait == SoundWait::ToItsEnd && verdict.durationMs > kLongestWaitedSoundMs)
+        problem(QStringLiteral("sound snd/%1 is waited for and plays %2 s: the story stands still until it ends "
+                               "(\"2,\" lets the story go on meanwhile)")
+                    .arg(name)
+                    .arg(double(verdict.durationMs) / 1000.0, 0, 'f', 1));
     return Flow::GoOn;
 }
 

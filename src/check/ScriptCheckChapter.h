@@ -51,8 +51,11 @@ private:
 
     // The judgement of each row of the command table.
     script::Flow pause(const script::Command& command) override;
-    script::Flow soundWaiting(const script::Command& command) override { return checkSound(command); }
-    script::Flow sound(const script::Command& command) override { return checkSound(command); }
+    script::Flow soundWaiting(const script::Command& command) override
+    {
+        return checkSound(command, SoundWait::ToItsEnd);
+    }
+    script::Flow sound(const script::Command& command) override { return checkSound(command, SoundWait::None); }
     script::Flow background(const script::Command& command) override;
     script::Flow eventPicture(const script::Command& command) override;
     script::Flow figure(const script::Command& command) override;
@@ -66,7 +69,8 @@ private:
     script::Flow hideTitle(const script::Command&) override { return script::Flow::GoOn; }
     script::Flow secondHeroName(const script::Command&) override { return script::Flow::GoOn; }
 
-    script::Flow checkSound(const script::Command& command);
+    enum class SoundWait { None, ToItsEnd };
+    script::Flow checkSound(const script::Command& command, SoundWait wait);
     script::Flow checkMessage(const script::Command& command);
     std::optional<int16_t> numberOf(const script::Command& command, const QString& what, const QString& outcome);
     std::optional<int16_t> magnitudeOf(const script::Command& command, const QString& what,

@@ -27,6 +27,9 @@ StoryFolder::StoryFolder()
     writeFile(QStringLiteral("img/back08"), bmpPicture(QSize(16, 16)).chopped(100));
     writeFile(QStringLiteral("snd/noise.wav"), QByteArray("this is no sound at all"));
     writeFile(QStringLiteral("snd/short.wav"), pcmWave(1));
+    // 8000 frames a second: five seconds, and eight.
+    writeFile(QStringLiteral("snd/five.wav"), pcmWave(5 * 8000 * 2));
+    writeFile(QStringLiteral("snd/long.wav"), pcmWave(8 * 8000 * 2));
 }
 
 QStringList StoryFolder::cleanChapter(int chapter)
