@@ -103,7 +103,7 @@ public:
 private:
     bool ensureOutput();
     bool ensureDevice();
-    std::shared_ptr<const sound::Pcm> soundFor(const QString& name, const QString& resolved, bool* own);
+    std::unique_ptr<sound::SoundReader> soundFor(const QString& name, const QString& resolved, bool* own);
     void waitUntilEnded(int64_t soundMs, const SoundWaitPump& pump);
     void stopWaitedSound();
     void scheduleRest();
@@ -113,7 +113,8 @@ private:
     std::unique_ptr<sounddevice::SoundOutput> m_output;
     bool m_moduleMissing = false;
     bool m_soundLost = false; // warned that sound is lost, not yet that it is back
-    // The last sound, kept until the device rests in case it plays again.
+    // The last sound decoded whole, kept until the device rests in case it
+    // plays again (a long one is read from its file again).
     QString m_recentPath;
     std::shared_ptr<const sound::Pcm> m_recent;
     std::shared_ptr<const sound::Pcm> m_beep = makeBeep();
@@ -179,11 +180,11 @@ bool SoundPlayer::ensureDevice()
     return false;
 }
 
-std::shared_ptr<const sound::Pcm> SoundPlayer::soundFor(const QString& name, const QString& resolved, bool* own)
+std::unique_ptr<sound::SoundReader> SoundPlayer::soundFor(const QString& name, const QString& resolved, bool* own)
 {
     *own = true;
     if (m_recent && !resolved.isEmpty() && resolved == m_recentPath)
-        return m_recent;
+        return std::make_unique<sound::PcmReader>(m_recent);
     // The previous sound goes before the next is read, so two never share
     // the memory.
     m_recent.reset();
@@ -191,18 +192,20 @@ std::shared_ptr<const sound::Pcm> SoundPlayer::soundFor(const QString& name, con
     auto fail = [&](diag::Kind kind, const QString& reason) {
         warn(kind, QStringLiteral("sound %1 not played: %2; playing the default sound").arg(name, reason));
         *own = false;
-        return m_beep;
+        return std::make_unique<sound::PcmReader>(m_beep);
     };
     if (resolved.isEmpty())
         return fail(diag::Kind::NameRefused, QStringLiteral("the name leaves the program folder"));
     if (!ensureOutput())
         return fail(diag::Kind::SoundUndecodable, QStringLiteral("the sound module is missing"));
-    diag::Checked<sound::Pcm> decoded = m_output->load(resolved);
-    if (!decoded.clean())
-        return fail(decoded.problems.front().kind, decoded.problems.front().what);
-    m_recent = std::make_shared<const sound::Pcm>(std::move(decoded.value));
+    diag::Checked<sound::LoadedSound> loaded = m_output->load(resolved);
+    if (!loaded.clean())
+        return fail(loaded.problems.front().kind, loaded.problems.front().what);
+    if (loaded.value.stream)
+        return std::move(loaded.value.stream);
+    m_recent = std::move(loaded.value.whole);
     m_recentPath = resolved;
-    return m_recent;
+    return std::make_unique<sound::PcmReader>(m_recent);
 }
 
 // Waits for a synchronous sound to end. With a pump the window's events are
@@ -250,13 +253,14 @@ bool SoundPlayer::play(const QString& name, unsigned flags, const SoundWaitPump&
     if (m_output)
         m_output->stop();
     bool own = false;
-    std::shared_ptr<const sound::Pcm> sound = soundFor(name, resolved, &own);
+    std::unique_ptr<sound::SoundReader> sound = soundFor(name, resolved, &own);
+    const int64_t soundMs = sound->durationMs();
     m_onDevice = ensureDevice();
     if (m_onDevice)
-        m_output->start(sound);
-    m_endsAt = realNowMs() + sound->durationMs();
+        m_output->start(std::move(sound));
+    m_endsAt = realNowMs() + soundMs;
     if ((flags & SND_ASYNC) == 0)
-        waitUntilEnded(sound->durationMs(), pump);
+        waitUntilEnded(soundMs, pump);
     scheduleRest();
     return own;
 }

@@ -19,8 +19,9 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // Reads and decodes the file at `path` (local, resolved).
-    virtual diag::Checked<sound::Pcm> load(const QString& path) = 0;
+    // Reads the file at `path` (local, resolved): decoded whole, or opened
+    // to be read as it plays when it is long (sound::loadSoundToPlay).
+    virtual diag::Checked<sound::LoadedSound> load(const QString& path) = 0;
 
     // Opens the audio device; false, with `why`, when none can be opened.
     virtual bool open(QString* why) = 0;
@@ -32,8 +33,8 @@ public:
     virtual bool lost() const = 0;
 
     // Starts `sound`, replacing the one playing; the module keeps it only
-    // while it plays.
-    virtual void start(std::shared_ptr<const sound::Pcm> sound) = 0;
+    // while it plays, and reads it on the audio thread.
+    virtual void start(std::unique_ptr<sound::SoundReader> sound) = 0;
     // Stops the sound and lets go of it.
     virtual void stop() = 0;
     // True until the last sample of the sound has been handed to the device.
