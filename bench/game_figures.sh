@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(realpath "${1:-build}")"
-tools/setup.sh xvfb xdotool x11-utils >/dev/null
+tools/setup.sh --tests xvfb xdotool x11-utils >/dev/null
 
 work="$(mktemp -d)"
 display=":$((100 + RANDOM % 100))"
