@@ -67,12 +67,14 @@ bool writeAll(int fd, std::span<const std::byte> bytes)
 
 // The built-in image's pages, read once to copy them, are given back: they
 // are the program file's, clean, and read again from it should they ever be
-// needed. (Never for other memory, which this would wipe.)
+// needed. The image begins a page and is padded to the end of its last one
+// (BuiltInSoundModuleImage.cpp). Never for other memory, which this would
+// wipe.
 void releaseProgramPages(std::span<const std::byte> image)
 {
     const auto pageSize = uintptr_t(::sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<uintptr_t>(image.data()) + pageSize - 1) & ~(pageSize - 1);
-    const auto last = (reinterpret_cast<uintptr_t>(image.data() + image.size())) & ~(pageSize - 1);
+    const auto first = reinterpret_cast<uintptr_t>(image.data()) & ~(pageSize - 1);
+    const auto last = (reinterpret_cast<uintptr_t>(image.data() + image.size()) + pageSize - 1) & ~(pageSize - 1);
     if (last > first)
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }

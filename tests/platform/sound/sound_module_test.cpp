@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -33,7 +35,35 @@ QByteArray builtInCopy()
     return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
 }
 
+// How many pages of `bytes` are in this process's memory (the pagemap's
+// "present" bit, which any process may read of itself).
+int residentPages(std::span<const std::byte> bytes)
+{
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    EXPECT_TRUE(pagemap.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = reinterpret_cast<uintptr_t>(bytes.data()) / page;
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(bytes.data() + bytes.size()) - 1) / page;
+    int resident = 0;
+    for (uintptr_t at = first; at <= last; ++at) {
+        uint64_t entry = 0;
+        pagemap.seek(qint64(at * sizeof(entry)));
+        pagemap.read(reinterpret_cast<char*>(&entry), sizeof(entry));
+        resident += int(entry >> 63);
+    }
+    return resident;
+}
+
 } // namespace
+
+// The image costs no memory before the first sound, though the data beside
+// it in the program is read, and none once it has been loaded.
+TEST(SoundModule, TheImageIsNotInMemoryBeforeOrAfterLoading)
+{
+    EXPECT_EQ(residentPages(builtInSoundModuleImage()), 0);
+    ASSERT_NE(builtInSoundModule().create, nullptr);
+    EXPECT_EQ(residentPages(builtInSoundModuleImage()), 0);
+}
 
 TEST(SoundModule, TheBuiltInImageIsThisBuildsAndLoads)
 {
