@@ -12,6 +12,7 @@
 #include "scenario/Form1.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
+#include "support/PaintCounter.h"
 #include "support/WaveFiles.h"
 
 #include <QCoreApplication>
@@ -25,20 +26,7 @@ namespace {
 
 constexpr double kTwentyMinutes = 20 * 60;
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using support::PaintCounter;
 
 class SyncSound : public FaultsTest {
 protected:

@@ -159,26 +159,28 @@ std::string_view soundModuleBuildOf(std::span<const std::byte> image)
     return {};
 }
 
-SoundModule loadSoundModule(std::span<const std::byte> image, std::string_view build)
+namespace {
+
+// Why the image is not to be loaded as a module of `build`; empty when it is.
+QString refusalOf(std::span<const std::byte> image, std::string_view build)
+{
+    const std::string_view found = soundModuleBuildOf(image);
+    if (found.empty())
+        return QStringLiteral("it is not a sound module: it names no build");
+    if (found != build)
+        return QStringLiteral("it is the sound module of another build (%1), not of this one (%2)")
+            .arg(QString::fromUtf8(found.data(), qsizetype(found.size())),
+                 QString::fromUtf8(build.data(), qsizetype(build.size())));
+    if (!segmentsInside(image))
+        return QStringLiteral("it is cut short (%1 bytes)").arg(image.size());
+    return {};
+}
+
+// A sealed memory file holding the image: nothing can change the bytes
+// between their check and their loading, and no file is left anywhere.
+SoundModule loadFromMemory(std::span<const std::byte> image)
 {
     SoundModule module;
-    const std::string_view found = soundModuleBuildOf(image);
-    if (found.empty()) {
-        module.error = QStringLiteral("it is not a sound module: it names no build");
-        return module;
-    }
-    if (found != build) {
-        module.error = QStringLiteral("it is the sound module of another build (%1), not of this one (%2)")
-                           .arg(QString::fromUtf8(found.data(), qsizetype(found.size())),
-                                QString::fromUtf8(build.data(), qsizetype(build.size())));
-        return module;
-    }
-    if (!segmentsInside(image)) {
-        module.error = QStringLiteral("it is cut short (%1 bytes)").arg(image.size());
-        return module;
-    }
-    // A sealed memory file: nothing can change the bytes between their
-    // check and their loading, and no file is left anywhere.
     FileDescriptor file(makeMemoryFile());
     if (file.get() < 0) {
         module.error = systemError("no memory file for it");
@@ -209,6 +211,15 @@ SoundModule loadSoundModule(std::span<const std::byte> image, std::string_view b
     // back this module.
     file.keep();
     return module;
+}
+
+} // namespace
+
+SoundModule loadSoundModule(std::span<const std::byte> image, std::string_view build)
+{
+    if (QString refusal = refusalOf(image, build); !refusal.isEmpty())
+        return {nullptr, refusal};
+    return loadFromMemory(image);
 }
 
 const SoundModule& builtInSoundModule()
