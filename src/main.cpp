@@ -13,6 +13,7 @@
 #include "scenario/Controller.h"
 #include "scenario/Form1.h"
 #include "scenario/ScriptWatch.h"
+#include "script/Names.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 
@@ -58,17 +59,29 @@ platform::StoryChoice chooseStory(const platform::GameOptions& options, const ch
 }
 
 // A hook for the install tests only: with ARNELIA_EXIT_AT_TITLE set, the
-// game says which story, progress file and sound module it chose once the
-// title menu is up, and ends with status 0.
+// game says which story and progress file it chose and loads its sound
+// module (saying whether it loads) once the title menu is up, and ends with
+// status 0. A value other than 1 names a sound of the story's snd folder,
+// which it then plays as a line "1,NAME" would, saying whether it played
+// and on what.
 void exitAtTitleForTests(Form0& title)
 {
-    if (qEnvironmentVariableIsEmpty("ARNELIA_EXIT_AT_TITLE"))
+    const QString hook = qEnvironmentVariable("ARNELIA_EXIT_AT_TITLE");
+    if (hook.isEmpty())
         return;
-    QTimer::singleShot(0, &title, [&title] {
-        const QString module = platform::soundModuleFile();
+    QTimer::singleShot(0, &title, [&title, hook] {
         print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n")
                           .arg(diag::textForTerminal(platform::programFolder()), SettingsStore::filePath(),
-                               module.isEmpty() ? QStringLiteral("none") : module));
+                               platform::soundModuleStatus()));
+        if (hook != QLatin1String("1")) {
+            const QString relative = script::soundName(hook).path();
+            const bool played = !platform::dataPath(relative).isEmpty()
+                                && platform::sndPlaySoundA(platform::soundPathBytes(relative), platform::SND_SYNC);
+            const QString how = !played                       ? QStringLiteral("not played")
+                                : platform::soundDeviceOpen() ? QStringLiteral("played on the audio device")
+                                                              : QStringLiteral("played silently");
+            print(stdout, QStringLiteral("sound %1: %2\n").arg(diag::textForTerminal(hook), how));
+        }
         title.done(0);
     });
 }

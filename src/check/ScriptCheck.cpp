@@ -291,7 +291,8 @@ QString storyCheckHelp()
         "  - pictures and sounds that are missing or do not decode, or that the game\n"
         "    does not read: a symlink leading out of the story folder, a FIFO or\n"
         "    another file that is not a regular file, a file too large; pictures are\n"
-        "    %10, known by their content whatever their names.\n"
+        "    %10, known by their content whatever their names;\n"
+        "  - sounds waited for (\"1\") that play longer than %13 seconds.\n"
         "In messages \"＠\" and \"＊\" count as the default names %5 and %6;\n"
         "longer names chosen by the player can run further.\n"
         "\n"
@@ -340,7 +341,8 @@ QString storyCheckHelp()
         .arg(script::kLongestNameShown)
         .arg(pictures::shownPictureFormats())
         .arg(platform::ScriptFile::kLargestScript / (1024 * 1024))
-        .arg(platform::ScriptFile::kLongestLine / 1024);
+        .arg(platform::ScriptFile::kLongestLine / 1024)
+        .arg(kLongestWaitedSoundMs / 1000);
 }
 
 } // namespace check

@@ -3,9 +3,10 @@
 // as the game reads them, in play order, and lists with file and line what
 // would go wrong in play: lines that do nothing or are malformed, numbers out
 // of range, messages that do not fit the message window, figures the roster
-// does not hold, and pictures and sounds that are missing or do not decode;
-// then, as notes, what the story ships and never uses, and what each chapter
-// holds for the player to read.
+// does not hold, pictures and sounds that are missing or do not decode, and
+// sounds waited for that stop the story for long; then, as notes, what the
+// story ships and never uses, and what each chapter holds for the player to
+// read.
 
 #include <QString>
 #include <QStringList>

@@ -167,6 +167,13 @@ Flow ChapterCheck::sound(const script::Sound& value, const script::Command&)
     const FileVerdict verdict = m_files.sound(file);
     if (!verdict.problem.isEmpty())
         problem(QStringLiteral("sound snd/%1 %2").arg(name, verdict.problem));
+    // The window stays responsive while such a sound plays, but the story
+    // stands still: a sound meant to be waited for is a short one.
+    if (value.wait == script::SoundWait::UntilEnd && verdict.durationMs > kLongestWaitedSoundMs)
+        problem(QStringLiteral("sound snd/%1 is waited for and plays %2 s: the story stands still until it ends "
+                               "(\"2,\" lets the story go on meanwhile)")
+                    .arg(name)
+                    .arg(double(verdict.durationMs) / 1000.0, 0, 'f', 1));
     return Flow::GoOn;
 }
 

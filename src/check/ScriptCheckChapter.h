@@ -19,6 +19,10 @@
 
 namespace check {
 
+// A waited-for sound longer than this is reported: a knock or a bell takes a
+// second or two; five seconds is already a long stop in a story.
+inline constexpr int64_t kLongestWaitedSoundMs = 5000;
+
 class DataFiles;
 struct StoryUse;
 

@@ -49,7 +49,7 @@ FileVerdict decodeSound(const storyfile::StoryPath& file)
     if (!verdict.value.plays)
         return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)")
                            .arg(verdict.problems.empty() ? QString() : verdict.problems.front().what)};
-    return {};
+    return {true, {}, verdict.value.durationMs};
 }
 
 } // namespace

@@ -19,6 +19,7 @@ struct FileVerdict {
     // with the file's name: "is missing", "does not decode as a picture
     // (...)", "is cut short: ..." (a picture that shows, but not whole).
     QString problem;
+    int64_t durationMs = 0; // a sound's, when it plays
 };
 
 // The files of one story folder (which holds dat, img and snd).

@@ -87,8 +87,19 @@ Flow Interpreter::sound(const script::Sound& value, const script::Command& comma
     if (!platform::hasCp932Form(relative))
         diag::report({diag::Kind::ScriptLine,
                       QStringLiteral("the sound's name has characters without a CP932 form: %1").arg(relative), command.where});
-    platform::sndPlaySoundA(platform::soundPathBytes(relative), waits ? platform::SND_SYNC : platform::SND_ASYNC);
-    return Flow::GoOn;
+    if (!waits) {
+        platform::sndPlaySoundA(platform::soundPathBytes(relative), platform::SND_ASYNC);
+        return Flow::GoOn;
+    }
+    // The wait pumps events like the other waits of a run, so that the
+    // window repaints and can be closed during a long sound; closed, the
+    // run ends there.
+    bool stillOpen = true;
+    platform::sndPlaySoundA(platform::soundPathBytes(relative), platform::SND_SYNC, [this, &stillOpen] {
+        stillOpen = pump();
+        return stillOpen;
+    });
+    return stopIfClosed(stillOpen);
 }
 
 Flow Interpreter::background(const script::Background& value, const script::Command& command)

@@ -30,6 +30,13 @@ void CheckedStory::writeFilesOfTheBadCases() const
     writeFile(QStringLiteral("snd/short.wav"), pcmWave(1));
 }
 
+void CheckedStory::writeLongSounds() const
+{
+    // 8000 frames a second: five seconds, and eight.
+    writeFile(QStringLiteral("snd/five.wav"), pcmWave(5 * 8000 * 2));
+    writeFile(QStringLiteral("snd/long.wav"), pcmWave(8 * 8000 * 2));
+}
+
 QStringList CheckedStory::cleanChapter(int chapter)
 {
     if (chapter == 0)

@@ -24,6 +24,8 @@ public:
     // img/back08 (cut short), img/back09 and snd/noise.wav (no picture, no
     // sound), snd/short.wav (no whole frame), snd/Voice/Hello.WAV.
     void writeFilesOfTheBadCases() const;
+    // snd/five.wav and snd/long.wav: five and eight seconds of sound.
+    void writeLongSounds() const;
 };
 
 // A BMP picture of the given size in one colour.

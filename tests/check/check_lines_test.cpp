@@ -112,6 +112,12 @@ const BadChapter kCases[] = {
         {"dat/f00:1: sound snd/noise.wav does not decode as a wave file (it is not a RIFF WAVE file; the default sound "
          "plays instead)"},
         1},
+    {"LongSoundWaitedFor", 0, {"1,long.wav"},
+        {"dat/f00:1: sound snd/long.wav is waited for and plays 8.0 s: the story stands still until it ends (\"2,\" "
+         "lets the story go on meanwhile)"},
+        1},
+    {"LongSoundPlayingOn", 0, {"2,long.wav"}, {}, 0},
+    {"FiveSecondsWaitedFor", 0, {"1,five.wav"}, {}, 0},
     {"SoundWithoutFrame", 0, {"1,short.wav"},
         {"dat/f00:1: sound snd/short.wav does not decode as a wave file (it holds no whole sample frame; the default "
          "sound plays instead)"},
@@ -201,6 +207,7 @@ TEST_P(BadChapterTest, ReportsTheFaultWithFileAndLine)
     CheckedStory story;
     ASSERT_TRUE(story.isValid());
     story.writeFilesOfTheBadCases();
+    story.writeLongSounds();
     story.writeChapter(c.chapter, toStrings(c.lines));
     const check::CheckReport report = check::checkStory(story.path());
     EXPECT_EQ(reportLines(report), toStrings(c.expected));

@@ -2,13 +2,12 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
-#include "platform/sound/module/SoundOutput.h"
+#include "platform/sound/SoundModule.h"
 #include "platform/text/Cp932.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QString>
 #include <QTimer>
 
@@ -27,8 +26,10 @@ constexpr double kBeepSeconds = 0.2;
 // stalled device cannot hang the game.
 constexpr int kSyncGraceMs = 2000;
 constexpr int kPollMs = 2;
+// Between two pumps of a synchronous wait: quick enough for a click or the
+// close box, and a sound ends at most this late.
+constexpr int kPumpMs = 10;
 constexpr int kDefaultRestDelayMs = 1500;
-constexpr char kModuleFile[] = "arnelia-sound.so";
 
 // The default sound: a soft 880 Hz beep with a short fade at both ends.
 std::shared_ptr<const sound::Pcm> makeBeep()
@@ -61,41 +62,12 @@ QString resolveSoundPath(const QString& path)
     return resolveExisting(path);
 }
 
-// The module sits beside the program in the build folder, and in
-// lib/<arch>/arnelia once installed (the path from the program's folder is
-// fixed when the game is configured).
-QStringList moduleCandidates()
-{
-    const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return {here + u'/' + QLatin1String(kModuleFile),
-            here + QStringLiteral("/" ARNELIA_SOUND_MODULE_FROM_BINDIR "/") + QLatin1String(kModuleFile)};
-}
-
-QString findModule()
-{
-    for (const QString& candidate : moduleCandidates()) {
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).canonicalFilePath();
-    }
-    return {};
-}
-
 std::unique_ptr<sounddevice::SoundOutput> loadOutput(QString* why)
 {
-    const QString file = findModule();
-    if (file.isEmpty()) {
-        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
-        return nullptr;
-    }
-    // Never unloaded: SDL leaves threads and handlers behind in the
-    // process, and the module is small once loaded.
-    QLibrary library(file);
-    const auto create =
-        reinterpret_cast<sounddevice::CreateSoundOutput>(library.resolve(sounddevice::kCreateSoundOutputName));
-    if (create)
-        return std::unique_ptr<sounddevice::SoundOutput>(create());
-    *why = library.errorString();
+    const SoundModule& module = builtInSoundModule();
+    if (module.create)
+        return std::unique_ptr<sounddevice::SoundOutput>(module.create());
+    *why = module.error;
     return nullptr;
 }
 
@@ -122,7 +94,7 @@ class SoundPlayer {
 public:
     ~SoundPlayer() { shutdown(); }
 
-    bool play(const QString& name, unsigned flags);
+    bool play(const QString& name, unsigned flags, const SoundWaitPump& pump);
     bool playing() const;
     bool deviceOpen() const { return m_output && m_output->isOpen(); }
     void shutdown();
@@ -133,8 +105,9 @@ public:
 private:
     bool ensureOutput();
     bool ensureDevice();
-    std::shared_ptr<const sound::Pcm> soundFor(const QString& name, const QString& resolved, bool* own);
-    void waitUntilEnded(int64_t soundMs);
+    std::unique_ptr<sound::SoundReader> soundFor(const QString& name, const QString& resolved, bool* own);
+    void waitUntilEnded(int64_t soundMs, const SoundWaitPump& pump);
+    void stopWaitedSound();
     void scheduleRest();
     void rest();
     void warnLost();
@@ -142,7 +115,8 @@ private:
     std::unique_ptr<sounddevice::SoundOutput> m_output;
     bool m_moduleMissing = false;
     bool m_soundLost = false; // warned that sound is lost, not yet that it is back
-    // The last sound, kept until the device rests in case it plays again.
+    // The last sound decoded whole, kept until the device rests in case it
+    // plays again (a long one is read from its file again).
     QString m_recentPath;
     std::shared_ptr<const sound::Pcm> m_recent;
     std::shared_ptr<const sound::Pcm> m_beep = makeBeep();
@@ -208,11 +182,11 @@ bool SoundPlayer::ensureDevice()
     return false;
 }
 
-std::shared_ptr<const sound::Pcm> SoundPlayer::soundFor(const QString& name, const QString& resolved, bool* own)
+std::unique_ptr<sound::SoundReader> SoundPlayer::soundFor(const QString& name, const QString& resolved, bool* own)
 {
     *own = true;
     if (m_recent && !resolved.isEmpty() && resolved == m_recentPath)
-        return m_recent;
+        return std::make_unique<sound::PcmReader>(m_recent);
     // The previous sound goes before the next is read, so two never share
     // the memory.
     m_recent.reset();
@@ -220,39 +194,60 @@ std::shared_ptr<const sound::Pcm> SoundPlayer::soundFor(const QString& name, con
     auto fail = [&](diag::Kind kind, const QString& reason) {
         warn(kind, QStringLiteral("sound %1 not played: %2; playing the default sound").arg(name, reason));
         *own = false;
-        return m_beep;
+        return std::make_unique<sound::PcmReader>(m_beep);
     };
     if (resolved.isEmpty())
         return fail(diag::Kind::NameRefused, QStringLiteral("the name leaves the program folder"));
     if (!ensureOutput())
         return fail(diag::Kind::SoundUndecodable, QStringLiteral("the sound module is missing"));
-    diag::Checked<sound::Pcm> decoded = m_output->load(storyPathOf(resolved));
-    if (!decoded.clean())
-        return fail(decoded.problems.front().kind, decoded.problems.front().what);
-    m_recent = std::make_shared<const sound::Pcm>(std::move(decoded.value));
+    diag::Checked<sound::LoadedSound> loaded = m_output->load(storyPathOf(resolved));
+    if (!loaded.clean())
+        return fail(loaded.problems.front().kind, loaded.problems.front().what);
+    if (loaded.value.stream)
+        return std::move(loaded.value.stream);
+    m_recent = std::move(loaded.value.whole);
     m_recentPath = resolved;
-    return m_recent;
+    return std::make_unique<sound::PcmReader>(m_recent);
 }
 
-void SoundPlayer::waitUntilEnded(int64_t soundMs)
+// Waits for a synchronous sound to end. With a pump the window's events are
+// handled meanwhile, as between the characters of a message: it repaints,
+// and its close box works even during a sound of many minutes. A pump that
+// reports the window closed ends the wait and the sound with it. Without a
+// pump nothing is handled, and the wait is polled more finely.
+void SoundPlayer::waitUntilEnded(int64_t soundMs, const SoundWaitPump& pump)
 {
-    // No events are handled meanwhile: the game stands still while a
-    // synchronous sound plays.
     const int64_t giveUp = realNowMs() + soundMs + kSyncGraceMs;
-    while (m_onDevice && m_output->playing() && !m_output->lost() && realNowMs() < giveUp)
-        realSleepMs(kPollMs);
+    for (;;) {
+        const int64_t now = realNowMs();
+        // Without a device, or when it went away mid-sound, the clock keeps
+        // the sound's time.
+        const bool ended = m_onDevice && !m_output->lost() ? !m_output->playing() || now >= giveUp : now >= m_endsAt;
+        if (ended)
+            break;
+        if (pump && !pump()) {
+            stopWaitedSound();
+            return;
+        }
+        realSleepMs(pump ? std::clamp<int64_t>(m_endsAt - now, kPollMs, kPumpMs) : kPollMs);
+    }
     // The server may go while the sound plays, before the device has told
     // the last play: say so now rather than at the next rest.
     if (m_onDevice && m_output->lost())
         warnLost();
-    // Without a device, or when it went away mid-sound, the clock keeps
-    // the sound's time.
-    const int64_t left = m_endsAt - realNowMs();
-    if ((!m_onDevice || m_output->lost()) && left > 0)
-        realSleepMs(left);
 }
 
-bool SoundPlayer::play(const QString& name, unsigned flags)
+// The window that waited has closed: its sound goes with it, rather than
+// playing on, perhaps for many minutes, over the screen the player is back
+// at.
+void SoundPlayer::stopWaitedSound()
+{
+    if (m_output)
+        m_output->stop();
+    m_endsAt = realNowMs();
+}
+
+bool SoundPlayer::play(const QString& name, unsigned flags, const SoundWaitPump& pump)
 {
     const QString resolved = resolveSoundPath(name);
     // A new sound cuts the one playing short, whichever way it was started,
@@ -260,13 +255,14 @@ bool SoundPlayer::play(const QString& name, unsigned flags)
     if (m_output)
         m_output->stop();
     bool own = false;
-    std::shared_ptr<const sound::Pcm> sound = soundFor(name, resolved, &own);
+    std::unique_ptr<sound::SoundReader> sound = soundFor(name, resolved, &own);
+    const int64_t soundMs = sound->durationMs();
     m_onDevice = ensureDevice();
     if (m_onDevice)
-        m_output->start(sound);
-    m_endsAt = realNowMs() + sound->durationMs();
+        m_output->start(std::move(sound));
+    m_endsAt = realNowMs() + soundMs;
     if ((flags & SND_ASYNC) == 0)
-        waitUntilEnded(sound->durationMs());
+        waitUntilEnded(soundMs, pump);
     scheduleRest();
     return own;
 }
@@ -330,7 +326,7 @@ void SoundPlayer::shutdown()
 
 } // namespace
 
-bool sndPlaySoundA(const QByteArray& path, unsigned flags)
+bool sndPlaySoundA(const QByteArray& path, unsigned flags, const SoundWaitPump& pump)
 {
     // Only the script's part of the path is CP932: the folder's own bytes
     // are taken as they stand.
@@ -339,7 +335,7 @@ bool sndPlaySoundA(const QByteArray& path, unsigned flags)
                           (path[folder.size()] == '\\' || path[folder.size()] == '/');
     const QString text = inFolder ? programFolder() + decodeCp932(QByteArrayView(path).sliced(folder.size()))
                                   : decodeCp932(path);
-    return player().play(text, flags);
+    return player().play(text, flags, pump);
 }
 
 QByteArray soundPathBytes(const QString& relative)
@@ -367,9 +363,12 @@ void setSoundRestDelayMs(int ms)
     player().setRestDelayMs(ms);
 }
 
-QString soundModuleFile()
+QString soundModuleStatus()
 {
-    return findModule();
+    const SoundModule& module = builtInSoundModule();
+    if (module.create)
+        return QStringLiteral("built in, loaded");
+    return QStringLiteral("built in, not loaded: %1").arg(module.error);
 }
 
 void shutdownSound()

@@ -183,12 +183,17 @@ StoryFile& StoryFile::operator=(StoryFile&& other) noexcept
     return *this;
 }
 
-void StoryFile::release()
+void StoryFile::unmap()
 {
     if (m_map)
         ::munmap(m_map, size_t(m_mapBytes));
     m_map = nullptr;
     m_mapBytes = 0;
+}
+
+void StoryFile::release()
+{
+    unmap();
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;

@@ -54,6 +54,14 @@ public:
     // than copied, valid while this object lives; read where it cannot be
     // mapped. Empty for an empty file.
     QByteArray mapped();
+    // Whether mapped() gave the file's pages rather than a copy of them.
+    bool isMapped() const { return m_map != nullptr; }
+    // Lets go of the mapping, which no QByteArray from mapped() may still
+    // use; the file stays open.
+    void unmap();
+    // The open file's descriptor, owned by this object; for a reader such as
+    // libsndfile that reads the file itself as it goes.
+    int descriptor() const { return m_fd; }
 
 private:
     explicit StoryFile(int fd, qint64 size) : m_fd(fd), m_size(size) {}
