@@ -28,9 +28,17 @@ bool ScriptFile::open(const QString& path)
         m_error = file.errorString();
         return false;
     }
+    openBytes(std::move(data), path);
+    return true;
+}
+
+void ScriptFile::openBytes(QByteArray data, const QString& path)
+{
+    close();
+    m_path = path;
+    m_error.clear();
     m_data = std::move(data);
     m_open = true;
-    return true;
 }
 
 bool ScriptFile::atEnd() const

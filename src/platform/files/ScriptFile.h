@@ -14,6 +14,8 @@ public:
     // Opens and reads the whole file; false (with errorString()) when it is
     // missing or cannot be read.
     bool open(const QString& path);
+    // Opens bytes already in memory as the script named `path`.
+    void openBytes(QByteArray data, const QString& path);
     bool isOpen() const { return m_open; }
     bool atEnd() const;
     // The next line; empty text once at the end.
