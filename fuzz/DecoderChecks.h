@@ -1,0 +1,36 @@
+#pragma once
+// What the decoder targets share: the promises every picture decoder keeps
+// whatever bytes it is given, the one call each target makes, and the
+// comparison of two decoded images that the differential targets report.
+
+#include "platform/pictures/DecodedPicture.h"
+#include "platform/pictures/PictureKinds.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace fuzz {
+
+// The input as bytes that are not copied, so that a read one byte past its
+// end is one past the fuzzer's own buffer, which AddressSanitizer catches.
+QByteArray rawBytes(const uint8_t* data, size_t size);
+
+// Decodes `bytes` as the game does when they are of `kind`, checks every
+// promise of DecodedPicture.h on the result and returns it; gives nothing
+// and decodes nothing (the target then rejects the input) when the game
+// would take them for another kind.
+std::optional<diag::Checked<pictures::DecodedPicture>> decodeChecked(const QByteArray& bytes, pictures::DataKind kind);
+
+// The first pixel at which two images of the same size differ, or an empty
+// text when they are alike; `a` and `b` name them in the text.
+QString firstDifference(const QImage& a, const char* aName, const QImage& b, const char* bName);
+
+// Stops with both images and the input named when they differ.
+void checkSamePixels(const QImage& ours, const QImage& reference, const char* referenceName, const QString& what);
+
+} // namespace fuzz
