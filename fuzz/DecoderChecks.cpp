@@ -44,10 +44,11 @@ void checkProblems(const diag::Checked<DecodedPicture>& decoded)
 FUZZ_UNCHECKED_LOOP void checkOpaque(const QImage& image)
 {
     FUZZ_CHECK(image.format() == QImage::Format_RGB32, QStringLiteral("a bitmap of format %1").arg(image.format()));
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QRgb all = 0xFFFFFFFFu;
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             all &= row[x];
         if (qAlpha(all) == 255)
             continue;
@@ -62,12 +63,16 @@ FUZZ_UNCHECKED_LOOP void checkPremultiplied(const QImage& image)
 {
     FUZZ_CHECK(image.format() == QImage::Format_ARGB32_Premultiplied,
                QStringLiteral("an icon size of format %1").arg(image.format()));
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        // Spelt out in shifts: Qt's qAlpha() and its kin are not inlined
+        // into a function the sanitizer leaves out.
         bool over = false;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = row[x];
-            over |= qRed(c) > qAlpha(c) || qGreen(c) > qAlpha(c) || qBlue(c) > qAlpha(c);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = row[x];
+            const uint32_t a = c >> 24;
+            over |= ((c >> 16) & 0xFF) > a || ((c >> 8) & 0xFF) > a || (c & 0xFF) > a;
         }
         if (!over)
             continue;
