@@ -200,6 +200,12 @@ void applyAndMask(const Bytes& bytes, qsizetype at, const DibHeader& header, QIm
     const qsizetype stride = (qsizetype(header.width) + 31) / 32 * 4;
     for (int row = 0; row < header.height; ++row) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(header.height - 1 - row));
+        // A mask row past the end of the data is all 0: opaque.
+        if (!bytes.has(at + stride * row, 1)) {
+            for (int x = 0; x < header.width; ++x)
+                out[x] |= 0xFF000000u;
+            continue;
+        }
         for (int x = 0; x < header.width; ++x) {
             const bool clear = (bytes.u8(at + stride * row + x / 8) >> (7 - x % 8)) & 1;
             out[x] = clear ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
@@ -267,7 +273,8 @@ diag::Checked<QImage> decodeDib(const Bytes& bytes, const DibSource& source)
         }
     }
     if (source.iconEntry) {
-        result.value = result.value.convertToFormat(QImage::Format_ARGB32);
+        // In place: an entry may be as large as any picture.
+        result.value.convertTo(QImage::Format_ARGB32);
         const bool alphaUsed = header.bits == 32 && anyAlpha(result.value);
         // An RLE icon has no place for its mask that Windows agrees on: opaque.
         applyAndMask(bytes, at + needed, header, result.value, alphaUsed || rle);
