@@ -35,9 +35,9 @@ void checkProblems(const diag::Checked<DecodedPicture>& decoded)
 }
 
 // The pixel loops below read only inside Qt's own image; left out of the
-// sanitizer's checks, they take a fraction of the time of the decoding they
+// sanitizers' checks, they take a fraction of the time of the decoding they
 // check, even on a picture at the game's limit.
-#define FUZZ_UNCHECKED_LOOP __attribute__((no_sanitize("address")))
+#define FUZZ_UNCHECKED_LOOP __attribute__((no_sanitize("address", "undefined")))
 
 // A bitmap is opaque everywhere: RGB32 whose unused byte is 0xFF, as Qt
 // draws it without looking (unset pixels are black, not garbage).
@@ -72,7 +72,7 @@ FUZZ_UNCHECKED_LOOP void checkPremultiplied(const QImage& image)
         for (int x = 0; x < width; ++x) {
             const uint32_t c = row[x];
             const uint32_t a = c >> 24;
-            over |= ((c >> 16) & 0xFF) > a || ((c >> 8) & 0xFF) > a || (c & 0xFF) > a;
+            over |= (((c >> 16) & 0xFF) > a) | (((c >> 8) & 0xFF) > a) | ((c & 0xFF) > a);
         }
         if (!over)
             continue;
@@ -128,6 +128,35 @@ QString neighbourhood(const QImage& image, int x, int y)
 }
 
 } // namespace
+
+void initializePictureTarget(int* argc, char*** argv)
+{
+    useDefaultFlags(argc, argv, {"-malloc_limit_mb=160", "-rss_limit_mb=1024", kShareByTime});
+    initializeDecoding();
+}
+
+uint8_t byteOf(const QByteArray& bytes, qsizetype at)
+{
+    return at >= 0 && at < bytes.size() ? uint8_t(bytes[at]) : 0;
+}
+
+uint16_t le16(const QByteArray& bytes, qsizetype at)
+{
+    return uint16_t(byteOf(bytes, at) | byteOf(bytes, at + 1) << 8);
+}
+
+uint32_t le32(const QByteArray& bytes, qsizetype at)
+{
+    return le16(bytes, at) | uint32_t(le16(bytes, at + 2)) << 16;
+}
+
+void checkWholeStaysWhole(const QByteArray& bytes, bool (*cutShort)(const QByteArray&), QByteArrayView tail,
+                          const char* format)
+{
+    if (!cutShort(bytes))
+        FUZZ_CHECK(!cutShort(bytes + tail.toByteArray()),
+                   QStringLiteral("a whole %1 is cut short once bytes follow it").arg(QLatin1String(format)));
+}
 
 QByteArray rawBytes(const uint8_t* data, size_t size)
 {

@@ -16,6 +16,17 @@
 
 namespace fuzz {
 
+// Sets the flags of a picture decoder target, unless given: the largest
+// picture the game holds is 128 MiB of pixels, so one allocation a quarter
+// beyond that, or a process beyond the copies that decoding and the
+// sanitizer's quarantine keep, is a finding. Then as initializeDecoding().
+void initializePictureTarget(int* argc, char*** argv);
+
+// Bytes and little-endian numbers of a file, read as 0 past its end.
+uint8_t byteOf(const QByteArray& bytes, qsizetype at);
+uint16_t le16(const QByteArray& bytes, qsizetype at);
+uint32_t le32(const QByteArray& bytes, qsizetype at);
+
 // The input as bytes that are not copied, so that a read one byte past its
 // end is one past the fuzzer's own buffer, which AddressSanitizer catches.
 QByteArray rawBytes(const uint8_t* data, size_t size);
@@ -25,6 +36,12 @@ QByteArray rawBytes(const uint8_t* data, size_t size);
 // and decodes nothing (the target then rejects the input) when the game
 // would take them for another kind.
 std::optional<diag::Checked<pictures::DecodedPicture>> decodeChecked(const QByteArray& bytes, pictures::DataKind kind);
+
+// Whether a file cut short is told from a whole one by the game's own check
+// (`cutShort`) only ever learns more from more bytes: a file that it finds
+// whole stays whole with `tail` after it.
+void checkWholeStaysWhole(const QByteArray& bytes, bool (*cutShort)(const QByteArray&), QByteArrayView tail,
+                          const char* format);
 
 // The first pixel at which two images of the same size differ, or an empty
 // text when they are alike; `a` and `b` name them in the text.

@@ -24,20 +24,8 @@ namespace {
 // makes; a large one (up to the game's limit) would take most of the run.
 constexpr qint64 kComparedPixels = 512 * 512;
 
-uint32_t byteAt(const QByteArray& b, qsizetype at)
-{
-    return at >= 0 && at < b.size() ? uint8_t(b[at]) : 0;
-}
-
-uint16_t le16(const QByteArray& b, qsizetype at)
-{
-    return uint16_t(byteAt(b, at) | byteAt(b, at + 1) << 8);
-}
-
-uint32_t le32(const QByteArray& b, qsizetype at)
-{
-    return le16(b, at) | uint32_t(le16(b, at + 2)) << 16;
-}
+using fuzz::le16;
+using fuzz::le32;
 
 // How many bits of each channel a file stores: Qt scales a channel of w
 // bits by shifting it left (5 bits of 16 give 8 * v), the game as Windows
@@ -179,11 +167,7 @@ QImage readWithQt(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // The largest picture the game holds is 128 MiB of pixels; one
-    // allocation beyond a quarter more, or a process beyond the copies that
-    // decoding and the sanitizer's quarantine keep, is a finding.
-    fuzz::useDefaultFlags(argc, argv, {"-malloc_limit_mb=160", "-rss_limit_mb=1024", fuzz::kShareByTime});
-    fuzz::initializeDecoding();
+    fuzz::initializePictureTarget(argc, argv);
     return 0;
 }
 

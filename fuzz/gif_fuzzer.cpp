@@ -14,9 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Qt's reader is held to the game's 128 MiB of pixels.
-    fuzz::useDefaultFlags(argc, argv, {"-malloc_limit_mb=160", "-rss_limit_mb=1024", fuzz::kShareByTime});
-    fuzz::initializeDecoding();
+    fuzz::initializePictureTarget(argc, argv);
     return 0;
 }
 
@@ -25,8 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = fuzz::rawBytes(data, size);
     if (!fuzz::decodeChecked(bytes, pictures::DataKind::Gif))
         return -1;
-    if (!pictures::gifIsCutShort(bytes))
-        FUZZ_CHECK(!pictures::gifIsCutShort(bytes + QByteArray("\x21\xf9\x04\x00\x3b", 5)),
-                   QStringLiteral("a whole GIF is cut short once bytes follow it"));
+    fuzz::checkWholeStaysWhole(bytes, pictures::gifIsCutShort, QByteArrayView("\x21\xf9\x04\x00\x3b", 5), "GIF");
     return 0;
 }

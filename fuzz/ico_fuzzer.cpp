@@ -4,7 +4,7 @@
 //
 // Checked: the promises of every decoder (DecoderChecks.h), and each size
 // against Qt's icon reader where both show the icon and it is of a kind
-// that both read the same way (iconComparable).
+// that both read the same way (entryComparable).
 #include "DecoderChecks.h"
 #include "FuzzSupport.h"
 
@@ -22,20 +22,9 @@ namespace {
 constexpr int kComparedEntries = 16;
 constexpr qint64 kComparedPixels = 512 * 512;
 
-uint32_t byteAt(const QByteArray& b, qsizetype at)
-{
-    return at >= 0 && at < b.size() ? uint8_t(b[at]) : 0;
-}
-
-uint16_t le16(const QByteArray& b, qsizetype at)
-{
-    return uint16_t(byteAt(b, at) | byteAt(b, at + 1) << 8);
-}
-
-uint32_t le32(const QByteArray& b, qsizetype at)
-{
-    return le16(b, at) | uint32_t(le16(b, at + 2)) << 16;
-}
+using fuzz::byteOf;
+using fuzz::le16;
+using fuzz::le32;
 
 struct Entry {
     qsizetype at = 0;
@@ -45,15 +34,15 @@ struct Entry {
 Entry entryOf(const QByteArray& b, int i)
 {
     const qsizetype at = 6 + 16 * qsizetype(i);
-    const int w = int(byteAt(b, at));
-    const int h = int(byteAt(b, at + 1));
+    const int w = byteOf(b, at);
+    const int h = byteOf(b, at + 1);
     return {qsizetype(le32(b, at + 12)), QSize(w == 0 ? 256 : w, h == 0 ? 256 : h)};
 }
 
 bool allAlphaZero(const QByteArray& b, qsizetype pixelsAt, qint64 pixels)
 {
     for (qint64 i = 0; i < pixels; ++i) {
-        if (byteAt(b, pixelsAt + 4 * i + 3) != 0)
+        if (byteOf(b, pixelsAt + 4 * i + 3) != 0)
             return false;
     }
     return true;
@@ -103,10 +92,7 @@ std::vector<QImage> readWithQt(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // As for BMP: all sizes of an icon together are held to one picture's
-    // 128 MiB, and each size is converted once more.
-    fuzz::useDefaultFlags(argc, argv, {"-malloc_limit_mb=160", "-rss_limit_mb=1024", fuzz::kShareByTime});
-    fuzz::initializeDecoding();
+    fuzz::initializePictureTarget(argc, argv);
     return 0;
 }
 

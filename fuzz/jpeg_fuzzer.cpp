@@ -14,10 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Qt's reader is held to the game's 128 MiB of pixels; libjpeg's own
-    // working memory comes on top.
-    fuzz::useDefaultFlags(argc, argv, {"-malloc_limit_mb=160", "-rss_limit_mb=1024", fuzz::kShareByTime});
-    fuzz::initializeDecoding();
+    fuzz::initializePictureTarget(argc, argv);
     return 0;
 }
 
@@ -26,8 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = fuzz::rawBytes(data, size);
     if (!fuzz::decodeChecked(bytes, pictures::DataKind::Jpeg))
         return -1;
-    if (!pictures::jpegIsCutShort(bytes))
-        FUZZ_CHECK(!pictures::jpegIsCutShort(bytes + QByteArray("\xff\xd8\xff\xda", 4)),
-                   QStringLiteral("a whole JPEG is cut short once bytes follow it"));
+    fuzz::checkWholeStaysWhole(bytes, pictures::jpegIsCutShort, QByteArrayView("\xff\xd8\xff\xda", 4), "JPEG");
     return 0;
 }

@@ -14,32 +14,13 @@
 #include "DecoderChecks.h"
 #include "FuzzSupport.h"
 
-#include <QByteArrayView>
+#include <zlib.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace {
-
-uint32_t crc32(QByteArrayView bytes)
-{
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        c = table[(c ^ uint8_t(byte)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 uint32_t bigEndian32(const std::vector<char>& data, size_t at)
 {
@@ -55,7 +36,8 @@ void makeChecksums(std::vector<char>& data)
         const size_t length = bigEndian32(data, at);
         if (length > data.size() - at - 12)
             break;
-        const uint32_t crc = crc32(QByteArrayView(data.data() + at + 4, qsizetype(4 + length)));
+        const auto* chunk = reinterpret_cast<const Bytef*>(data.data() + at + 4);
+        const uint32_t crc = uint32_t(crc32(crc32(0, nullptr, 0), chunk, uInt(4 + length)));
         for (size_t i = 0; i < 4; ++i)
             data[at + 8 + length + i] = char((crc >> (24 - 8 * i)) & 0xFF);
         at += 12 + length;
@@ -66,11 +48,7 @@ void makeChecksums(std::vector<char>& data)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // The largest picture the game holds is 128 MiB of pixels, made opaque
-    // in a copy: one allocation beyond a quarter more, or a process beyond
-    // those copies and the sanitizer's quarantine, is a finding.
-    fuzz::useDefaultFlags(argc, argv, {"-malloc_limit_mb=160", "-rss_limit_mb=1024", fuzz::kShareByTime});
-    fuzz::initializeDecoding();
+    fuzz::initializePictureTarget(argc, argv);
     return 0;
 }
 
