@@ -131,7 +131,7 @@ QString neighbourhood(const QImage& image, int x, int y)
 
 void initializePictureTarget(int* argc, char*** argv)
 {
-    useDefaultFlags(argc, argv, {"-malloc_limit_mb=160", "-rss_limit_mb=1024", kShareByTime});
+    useDefaultFlags(argc, argv, {"-malloc_limit_mb=160", "-rss_limit_mb=2048", kShareByTime});
     initializeDecoding();
 }
 

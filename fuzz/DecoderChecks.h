@@ -18,8 +18,10 @@ namespace fuzz {
 
 // Sets the flags of a picture decoder target, unless given: the largest
 // picture the game holds is 128 MiB of pixels, so one allocation a quarter
-// beyond that, or a process beyond the copies that decoding and the
-// sanitizer's quarantine keep, is a finding. Then as initializeDecoding().
+// beyond that is a finding; so is a process beyond 2 GiB, twice what the
+// copies that decoding makes, the sanitizer's quarantine and its caches
+// were seen to keep in ten minutes (up to 900 MiB). Then as
+// initializeDecoding().
 void initializePictureTarget(int* argc, char*** argv);
 
 // Bytes and little-endian numbers of a file, read as 0 past its end.
