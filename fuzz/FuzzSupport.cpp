@@ -10,7 +10,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -40,6 +43,31 @@ FILE*& reportFile()
     return file;
 }
 
+// Where libFuzzer writes what it finds: its -artifact_prefix, read from the
+// command line as it was given (the working folder without one).
+std::string& artifactPrefix()
+{
+    static std::string prefix;
+    return prefix;
+}
+
+void noteArtifactPrefix(int argc, char** argv)
+{
+    static constexpr char kFlag[] = "-artifact_prefix=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], kFlag, sizeof kFlag - 1) == 0)
+            artifactPrefix() = argv[i] + sizeof kFlag - 1;
+    }
+}
+
+void keepReportChannel()
+{
+    if (reportFile())
+        return;
+    if (const int fd = dup(2); fd >= 0)
+        reportFile() = fdopen(fd, "w");
+}
+
 void setIfUnset(const char* name, const QByteArray& value)
 {
     if (qEnvironmentVariableIsEmpty(name))
@@ -48,10 +76,28 @@ void setIfUnset(const char* name, const QByteArray& value)
 
 } // namespace
 
+void useDefaultFlags(int* argc, char*** argv, std::initializer_list<const char*> flags)
+{
+    // libFuzzer keeps pointing into this array for the whole run.
+    static std::vector<char*> merged;
+    merged.assign(*argv, *argv + 1);
+    for (const char* flag : flags)
+        merged.push_back(const_cast<char*>(flag));
+    merged.insert(merged.end(), *argv + 1, *argv + *argc);
+    merged.push_back(nullptr);
+    *argc = int(merged.size()) - 1;
+    *argv = merged.data();
+    noteArtifactPrefix(*argc, *argv);
+}
+
+void initializeDecoding()
+{
+    keepReportChannel();
+}
+
 void initialize()
 {
-    if (const int fd = dup(2); fd >= 0)
-        reportFile() = fdopen(fd, "w");
+    keepReportChannel();
     scratch() = std::make_unique<QTemporaryDir>(scratchParent() + QStringLiteral("/arnelia-fuzz-XXXXXX"));
     if (!scratch()->isValid())
         fail("a scratch folder can be made", scratch()->errorString());
@@ -96,6 +142,20 @@ QString writeScratchFile(const QString& name, QByteArrayView bytes)
 QByteArrayView bytesOf(const uint8_t* data, size_t size)
 {
     return QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+void saveFinding(const QString& name, const QImage& image)
+{
+    const QString path = QString::fromStdString(artifactPrefix()) + QStringLiteral("difference-") + name +
+                         QStringLiteral(".png");
+    FILE* out = reportFile() ? reportFile() : stderr;
+    if (image.isNull())
+        std::fprintf(out, "arnelia-fuzz: %s gives no picture\n", qPrintable(name));
+    else if (image.save(path, "PNG"))
+        std::fprintf(out, "arnelia-fuzz: %s's picture written to %s\n", qPrintable(name), qPrintable(path));
+    else
+        std::fprintf(out, "arnelia-fuzz: %s's picture could not be written to %s\n", qPrintable(name),
+                     qPrintable(path));
 }
 
 void fail(const char* what, const QString& detail)

@@ -1,5 +1,6 @@
 // Picture loading and masked drawing: the input is a picture file (after a
-// six-byte prefix that chooses how it is drawn), loaded by LoadPicture and
+// six-byte prefix that chooses how it is drawn), loaded by LoadPictureData
+// (the loader of LoadPicture, on the file's bytes) and
 // drawn with DrawPictureMasked onto a 600 x 400 scene context, once with
 // Plain_mask -1 (every key pixel transparent) and once with 0 (only the key
 // region joined to the border).
@@ -129,8 +130,9 @@ void checkDecoderAgrees(const QByteArray& bytes, const platform::Picture& loaded
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    fuzz::useDefaultFlags(argc, argv, {"-rss_limit_mb=3072", fuzz::kShareByTime});
     fuzz::initialize();
     // The transparent colour the title menu sets when it loads.
     DrawEffect::Mask_color = DrawEffect::kKeyColour;
@@ -144,12 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t skipped = std::min(size, kPrefix);
     const Placement placement = placementOf(prefix);
 
-    const QString path = fuzz::writeScratchFile(QStringLiteral("fibent01"),
-                                                fuzz::bytesOf(data + skipped, size - skipped));
-    const platform::Picture picture = platform::LoadPicture(path, QStringLiteral("fuzz input"));
+    const QByteArray bytes = fuzz::bytesOf(data + skipped, size - skipped).toByteArray();
+    const platform::Picture picture =
+        platform::LoadPictureData(bytes, QStringLiteral("img/fibent01"), QStringLiteral("fuzz input"));
     if (picture.type != platform::PictureType::None)
         FUZZ_CHECK(picture.width() > 0 && picture.height() > 0, QStringLiteral("a picture without pixels"));
-    checkDecoderAgrees(fuzz::bytesOf(data + skipped, size - skipped).toByteArray(), picture);
+    checkDecoderAgrees(bytes, picture);
 
     drawOnce(picture, placement, -1);
     drawOnce(picture, placement, 0);

@@ -1,5 +1,5 @@
-// The script line reader and its CP932 decoding: any bytes, as a script file
-// on disk, read line by line.
+// The script line reader and its CP932 decoding: any bytes, as the bytes of
+// a script file, read line by line.
 //
 // Checked for every input:
 //  - the lines are the byte ranges between CR LF / lone CR terminators, each
@@ -62,8 +62,9 @@ void checkCodec(int number, const QString& line)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    fuzz::useDefaultFlags(argc, argv, {"-rss_limit_mb=3072"});
     fuzz::initialize();
     return 0;
 }
@@ -71,10 +72,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView bytes = fuzz::bytesOf(data, size);
-    const QString path = fuzz::writeScratchFile(QStringLiteral("f00"), bytes);
-
     platform::ScriptFile file;
-    FUZZ_CHECK(file.open(path), file.errorString());
+    file.openBytes(bytes.toByteArray(), QStringLiteral("dat/f00"));
     const QList<QByteArrayView> expected = referenceLines(bytes);
     int count = 0;
     while (!file.atEnd()) {

@@ -5,8 +5,12 @@
 //
 // Nothing waits: time is a manual clock that never moves (pauses and the
 // automatic advance are armed, never due), the fastest display speed types
-// a message in one go, sounds are off, and each name dialog is answered
-// with OK from the event loop as soon as it shows.
+// a message in one go, and each name dialog is answered with OK from the
+// event loop as soon as it shows. Sounds are on and take the game's whole
+// way (the sound module found beside the fuzzer, the story's files decoded,
+// the default sound for the rest) to SDL's disk driver, which writes them
+// into /dev/null as fast as it can: a sound that the game waits for ends as
+// soon as it is handed over, and the device closes as soon as it is quiet.
 //
 // Checked: a line returns 1 only for a pause or a waiting message, a waiting
 // message shows the next mark, and the roster stays inside its 21 entries.
@@ -58,7 +62,7 @@ void resetState()
     Module1::state.Chapter_no = 1;
     Module1::state.Message_speed = 3;
     Module1::state.Message_type = 1;
-    Module1::state.Sound_use = 0;
+    Module1::state.Sound_use = 1;
 }
 
 // Fonts, the balloon and the pictures of the story are loaded by the first
@@ -71,7 +75,7 @@ void warmUp()
     form->controller().setMessageBox([](const QString&, const QString&, QWidget*) {});
     form->show();
     QCoreApplication::processEvents();
-    for (const char* line : {"3,1", "B,1,2", "5,1", "8,1,a,b", "D", "A"})
+    for (const char* line : {"3,1", "B,1,2", "5,1", "8,1,a,b", "1,knock.wav", "D", "A"})
         form->RunScriptLine(QString::fromLatin1(line));
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -91,9 +95,14 @@ void checkLine(const Form1& form, const QString& line, int16_t result)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    fuzz::useDefaultFlags(argc, argv, {"-rss_limit_mb=3072", fuzz::kShareByTime});
     fuzz::initialize();
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+    qputenv("SDL_DISKAUDIODELAY", "0");
+    platform::setSoundRestDelayMs(0);
     platform::setProgramFolder(QStringLiteral(ARNELIA_FUZZ_DATA_DIR));
     // The picture-effect state as the title menu sets it when the game starts.
     DrawEffect::Mask_color = DrawEffect::kKeyColour;
@@ -107,9 +116,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = fuzz::writeScratchFile(QStringLiteral("f01"), fuzz::bytesOf(data, size));
     platform::ScriptFile file;
-    FUZZ_CHECK(file.open(path), file.errorString());
+    file.openBytes(fuzz::bytesOf(data, size).toByteArray(), QStringLiteral("dat/f01"));
 
     resetState();
     auto form = std::make_unique<Form1>();

@@ -69,14 +69,16 @@ void checkRoundTrip(const QStringList& keys)
 // for as many elements as a corrupt count says, gigabytes at a time; when
 // the reservation fails Qt leaves the value empty and goes on, and so must
 // the sanitizer's allocator, or every such file would count as a crash.
-// (tools/fuzz.sh lifts libFuzzer's own malloc limit for this target.)
+// (libFuzzer's own limit on one allocation is lifted below for the same
+// reason.)
 extern "C" const char* __asan_default_options()
 {
     return "allocator_may_return_null=1";
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    fuzz::useDefaultFlags(argc, argv, {"-rss_limit_mb=3072", "-malloc_limit_mb=1048576"});
     fuzz::initialize();
     return 0;
 }

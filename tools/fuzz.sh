@@ -5,19 +5,22 @@
 #   tools/fuzz.sh [seconds-per-fuzzer] [fuzzer...]
 #
 # seconds-per-fuzzer defaults to 60; the fuzzers default to all of them
-# (script_lines, picture, settings, script_run). They run side by side, one
-# process each and at most FUZZ_PARALLEL (default 4) at a time. The corpus of
+# (the decoders bmp, ico, png, gif, jpeg and sound; script_lines, picture,
+# settings, script_run). They run side by side, one process each and at most
+# FUZZ_PARALLEL (default 2, so that each one's rate is its own on a shared
+# machine) at a time. Each target sets its own memory limits. The corpus of
 # each grows in build-fuzz/fuzz/corpus/<name> from run to run; what makes a
-# fuzzer crash, hang or leak is kept in build-fuzz/fuzz/artifacts/<name>/
-# and its log in build-fuzz/fuzz/logs/<name>.log. Exits 1 when any fuzzer
-# found something.
+# fuzzer crash, hang, leak or two decoders disagree is kept in
+# build-fuzz/fuzz/artifacts/<name>/ and its log in
+# build-fuzz/fuzz/logs/<name>.log. Ends with a table of the inputs each ran
+# and its rate; exits 1 when any fuzzer found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 build="${ARNELIA_FUZZ_BUILD:-build-fuzz}"
-parallel="${FUZZ_PARALLEL:-4}"
+parallel="${FUZZ_PARALLEL:-2}"
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DARNELIA_FUZZ=ON -DARNELIA_TESTS=OFF -DARNELIA_BENCH=OFF >/dev/null
@@ -46,14 +49,16 @@ run_one() {
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
   local extra=()
   [ -f "fuzz/dict/$name.dict" ] && extra+=("-dict=fuzz/dict/$name.dict")
-  # Qt's settings reader asks for gigabytes when a binary value lies about
-  # its length, and copes when it gets nothing (see settings_fuzzer.cpp).
-  [ "$name" = settings ] && extra+=("-malloc_limit_mb=1048576")
   # The outer timeout only guards against a fuzzer that never starts its
   # clock; -max_total_time is what ends a normal run.
   timeout --kill-after=30 $((seconds + 300)) "$exe" -max_total_time="$seconds" -timeout=30 \
-    -rss_limit_mb=3072 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts" \
+    -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts" \
     "${extra[@]}" "$corpus" "$out/seeds/$name" >"$log" 2>&1
+}
+
+# libFuzzer's final figures from a log: inputs run, and inputs a second.
+stat_of() {
+  grep -o "stat::$2: *[0-9]*" "$out/logs/$1.log" | grep -o '[0-9]*$' || true
 }
 
 declare -A pids=()
@@ -72,14 +77,22 @@ for name in "${names[@]}"; do
   pids[$name]=$!
 done
 
+declare -A verdicts=()
 for name in "${!pids[@]}"; do
   if wait "${pids[$name]}"; then
-    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$' || true)"
-    echo "fuzz.sh: $name: nothing found (${runs:-?} inputs)"
+    verdicts[$name]="nothing found"
   else
+    verdicts[$name]="FOUND SOMETHING"
     echo "fuzz.sh: $name: FOUND SOMETHING - see $out/logs/$name.log and $out/artifacts/$name/"
-    grep -E 'ERROR|invariant broken|deadly signal|Test unit written' "$out/logs/$name.log" | head -5 || true
+    grep -E 'ERROR|invariant broken|arnelia-fuzz|deadly signal|Test unit written' "$out/logs/$name.log" | head -8 || true
     status=1
   fi
+done
+
+printf '%-14s %12s %12s  %s\n' target inputs "inputs/s" result
+for name in "${names[@]}"; do
+  [ -n "${verdicts[$name]:-}" ] || continue
+  printf '%-14s %12s %12s  %s\n' "$name" "$(stat_of "$name" number_of_executed_units)" \
+    "$(stat_of "$name" average_exec_per_sec)" "${verdicts[$name]}"
 done
 exit $status

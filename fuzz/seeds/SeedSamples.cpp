@@ -3,6 +3,7 @@
 #include "effects/DrawEffect.h"
 #include "platform/raster/RasterOps.h"
 #include "support/PictureFiles.h"
+#include "support/WaveFiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -142,6 +143,65 @@ QList<Sample> scriptRunSamples()
         {QStringLiteral("waits"), scriptOf({QStringLiteral("8,0,,a"), QStringLiteral("0,2"),
                                             QStringLiteral("8,2,b,c"), QStringLiteral("D")})},
     };
+}
+
+QList<Sample> pictureFileSamples()
+{
+    QList<Sample> out;
+    const QList<QByteArray> files = pictureFiles();
+    for (int f = 0; f < files.size(); ++f)
+        out << Sample{QStringLiteral("hand-made-%1").arg(f), files[f]};
+    out << Sample{QStringLiteral("icon-of-sizes"),
+                  support::icoOfSizes({{QSize(16, 16), qRgb(200, 0, 0)}, {QSize(32, 32), qRgb(0, 0, 200)}})};
+    out << Sample{QStringLiteral("bmp-top-down"), support::bmp24(3, -2, 0x123456)};
+    out << Sample{QStringLiteral("rle8-plain"), support::bmpRle8Plain(9, 4, 0x654321)};
+    return out;
+}
+
+QString decoderTargetOf(const QByteArray& file)
+{
+    if (file.startsWith("BM"))
+        return QStringLiteral("bmp");
+    if (file.startsWith("\x89PNG"))
+        return QStringLiteral("png");
+    if (file.startsWith("GIF8"))
+        return QStringLiteral("gif");
+    if (file.startsWith("\xff\xd8\xff"))
+        return QStringLiteral("jpeg");
+    if (file.size() >= 6 && file[0] == 0 && file[1] == 0 && (file[2] == 1 || file[2] == 2) && file[3] == 0)
+        return QStringLiteral("ico");
+    return {};
+}
+
+QList<Sample> soundSamples()
+{
+    using support::WaveEncoding;
+    QList<Sample> out;
+    for (const WaveEncoding encoding : {WaveEncoding::Pcm8, WaveEncoding::Pcm16, WaveEncoding::ImaAdpcm,
+                                        WaveEncoding::MsAdpcm, WaveEncoding::MuLaw, WaveEncoding::ALaw}) {
+        for (const int channels : {1, 2}) {
+            support::WaveSpec spec;
+            spec.encoding = encoding;
+            spec.channels = channels;
+            spec.seconds = 0.02;
+            out << Sample{QStringLiteral("%1-%2ch").arg(QLatin1String(support::encodingName(encoding))).arg(channels),
+                          support::makeWave(spec)};
+        }
+    }
+    // Headers that say what the game must refuse or cut to size.
+    const QByteArray tone = support::waveData(support::WaveSpec{});
+    auto lie = [&](const char* name, support::WaveHeader header, const QByteArray& data) {
+        out << Sample{QString::fromLatin1(name), support::waveFile(header, data)};
+    };
+    lie("12-bit-pcm", {1, 1, 22050, 12, -1, -1}, tone.left(200));
+    lie("no-channels", {1, 0, 22050, 16, -1, -1}, tone.left(200));
+    lie("data-longer-than-file", {1, 1, 22050, 16, 1 << 24, -1}, tone.left(200));
+    lie("riff-says-empty", {1, 1, 22050, 16, -1, 4}, tone.left(200));
+    lie("rate-1-hz", {1, 1, 1, 16, -1, -1}, tone.left(200));
+    lie("float", {3, 2, 44100, 32, -1, -1}, QByteArray(256, '\0'));
+    lie("odd-data", {1, 1, 8000, 8, -1, -1}, tone.left(37));
+    out << Sample{QStringLiteral("no-data-chunk"), support::waveFile({1, 1, 22050, 16, -1, -1}, {}).chopped(8)};
+    return out;
 }
 
 QList<Sample> pictureSamples()

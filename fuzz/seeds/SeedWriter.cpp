@@ -2,16 +2,24 @@
 // pictures as the build generated them, and small hand-made inputs that
 // reach the corners (every picture format the game reads, every command,
 // every kind of line end, settings files as the store writes them and as a
-// hand may edit them).
+// hand may edit them). The decoder targets get the small pictures of the
+// decoder tests' corpus (tests/platform/pictures/make_corpus.py, when its
+// folder is given), each under its format; the sound target WAV files of
+// every encoding and short tones in every other kind that sox and ffmpeg
+// write, where they are installed.
 //
 // Usage: fuzz_seed_writer <output folder> <folder holding dat and img>
+//                         [folder of the picture corpus]
 #include "SeedSamples.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -43,7 +51,83 @@ QFileInfoList storyFiles(const QString& folder)
     return QDir(folder).entryInfoList(QDir::Files, QDir::Size | QDir::Reversed);
 }
 
-bool writeAll(const QString& out, const QString& story)
+// The files of the picture corpus, each in the seeds of its decoder target;
+// the references beside them (.rgba, corpus.json) and files of other kinds
+// are left out.
+bool writeDecoderSeeds(const QString& out, const QString& corpus)
+{
+    bool ok = true;
+    QList<seeds::Sample> files = seeds::pictureFileSamples();
+    if (!corpus.isEmpty()) {
+        for (const QFileInfo& f : QDir(corpus).entryInfoList(QDir::Files, QDir::Name))
+            files << seeds::Sample{QStringLiteral("corpus-") + f.fileName(), readAll(f.filePath())};
+    }
+    for (const seeds::Sample& s : files) {
+        const QString target = seeds::decoderTargetOf(s.bytes);
+        if (!target.isEmpty())
+            ok &= writeSeed(out + u'/' + target, s.name, s.bytes);
+    }
+    return ok;
+}
+
+// A tenth of a second of a tone in each kind of sound file other than WAV
+// that the game plays, as the tools authors use write it.
+struct ToolSound {
+    const char* name;
+    const char* tool;
+    QStringList arguments; // the output file follows
+};
+
+bool writeToolSounds(const QString& folder)
+{
+    const QStringList tone = {QStringLiteral("synth"), QStringLiteral("0.1"), QStringLiteral("sine"),
+                              QStringLiteral("440")};
+    const QStringList sine = {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-f"),
+                              QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=440:duration=0.1")};
+    auto sox = [](const char* options) {
+        return QStringList{QStringLiteral("-n")} + QString::fromLatin1(options).split(u' ');
+    };
+    const ToolSound sounds[] = {
+        {"sox-voc", "sox", sox("-r 11025 -c 1 -b 8 -t voc")},
+        {"sox-aiff", "sox", sox("-r 22050 -c 2 -b 16 -t aiff")},
+        {"sox-flac", "sox", sox("-r 22050 -c 1 -b 16 -t flac")},
+        {"sox-ogg-vorbis", "sox", sox("-r 22050 -c 1 -t ogg")},
+        {"sox-gsm-wav", "sox", sox("-r 8000 -c 1 -e gsm-full-rate -t wav")},
+        {"sox-float-wav", "sox", sox("-r 22050 -c 1 -e float -b 32 -t wav")},
+        {"sox-24-bit-wav", "sox", sox("-r 48000 -c 1 -b 24 -t wav")},
+        {"ffmpeg-mp3", "ffmpeg", sine + QStringList{QStringLiteral("-ar"), QStringLiteral("22050"),
+                                                    QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
+                                                    QStringLiteral("-f"), QStringLiteral("mp3")}},
+        {"ffmpeg-opus", "ffmpeg", sine + QStringList{QStringLiteral("-c:a"), QStringLiteral("libopus"),
+                                                     QStringLiteral("-f"), QStringLiteral("ogg")}},
+    };
+    QTemporaryDir scratch;
+    bool ok = scratch.isValid();
+    for (const ToolSound& sound : sounds) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(sound.tool));
+        if (program.isEmpty() || !ok)
+            continue;
+        const QString path = scratch.filePath(QString::fromLatin1(sound.name));
+        QStringList arguments = sound.arguments;
+        arguments << path;
+        if (program.endsWith(QLatin1String("sox")))
+            arguments << tone;
+        else
+            arguments.prepend(QStringLiteral("-y"));
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            std::fprintf(stderr, "fuzz_seed_writer: %s could not write %s; going on without it\n", sound.tool,
+                         sound.name);
+            continue;
+        }
+        ok &= writeSeed(folder, QString::fromLatin1(sound.name), readAll(path));
+    }
+    return ok;
+}
+
+bool writeAll(const QString& out, const QString& story, const QString& corpus)
 {
     bool ok = true;
     int n = 0;
@@ -68,6 +152,10 @@ bool writeAll(const QString& out, const QString& story)
     }
     for (const seeds::Sample& s : seeds::settingsSamples())
         ok &= writeSeed(out + QStringLiteral("/settings"), s.name, s.bytes);
+    ok &= writeDecoderSeeds(out, corpus);
+    for (const seeds::Sample& s : seeds::soundSamples())
+        ok &= writeSeed(out + QStringLiteral("/sound"), s.name, s.bytes);
+    ok &= writeToolSounds(out + QStringLiteral("/sound"));
     return ok;
 }
 
@@ -77,9 +165,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fuzz_seed_writer <output folder> <folder holding dat and img>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: fuzz_seed_writer <output folder> <folder holding dat and img> "
+                             "[folder of the picture corpus]\n");
         return 2;
     }
-    return writeAll(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    const QString corpus = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    return writeAll(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), corpus) ? 0 : 1;
 }

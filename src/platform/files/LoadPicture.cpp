@@ -15,12 +15,8 @@ diag::Diagnostic asWarning(const diag::Diagnostic& problem, const QString& path,
     return {problem.kind, what};
 }
 
-} // namespace
-
-Picture LoadPicture(const QString& path, const QString& context)
+Picture pictureOf(const diag::Checked<pictures::DecodedPicture>& decoded, const QString& path, const QString& context)
 {
-    const QString resolved = resolveExisting(path);
-    const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePicture(storyPathOf(resolved));
     for (const diag::Diagnostic& problem : decoded.problems)
         diag::report(asWarning(problem, path, context, !decoded.value.isNull()));
     if (decoded.value.isNull())
@@ -28,6 +24,18 @@ Picture LoadPicture(const QString& path, const QString& context)
     if (decoded.value.kind == pictures::PictureKind::Icon)
         return Picture::fromIcon(decoded.value.image, decoded.value.iconSizes);
     return Picture::fromImage(decoded.value.image, decoded.value.opacity);
+}
+
+} // namespace
+
+Picture LoadPicture(const QString& path, const QString& context)
+{
+    return pictureOf(pictures::decodePicture(storyPathOf(resolveExisting(path))), path, context);
+}
+
+Picture LoadPictureData(const QByteArray& bytes, const QString& path, const QString& context)
+{
+    return pictureOf(pictures::decodePictureData(bytes), path, context);
 }
 
 } // namespace platform

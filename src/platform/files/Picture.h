@@ -3,6 +3,7 @@
 
 #include "platform/raster/Gdi.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -37,5 +38,8 @@ struct Picture {
 // line on standard error naming the file (and `context`, e.g. "dat/f02 line
 // 14", when given).
 Picture LoadPicture(const QString& path, const QString& context = {});
+
+// The same for a file's bytes already in memory, named `path` in warnings.
+Picture LoadPictureData(const QByteArray& bytes, const QString& path, const QString& context = {});
 
 } // namespace platform

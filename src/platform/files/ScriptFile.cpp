@@ -51,15 +51,23 @@ bool ScriptFile::open(const QString& path, const QString& storyFolder)
         m_errorKind = opened.problems.front().kind;
         return false;
     }
-    QByteArray data = opened.value.readUpTo(kLargestScript);
+    openBytes(opened.value.readUpTo(kLargestScript), path);
+    // Its warnings name it as the story does: "dat/f01".
+    m_shown = QDir(file.folder).relativeFilePath(file.path);
+    return true;
+}
+
+void ScriptFile::openBytes(QByteArray data, const QString& path)
+{
+    close();
+    m_path = path;
+    m_error.clear();
     m_cut = data.size() > kLargestScript;
     if (m_cut)
         data.truncate(kLargestScript);
     m_data = std::move(data);
-    // Its warnings name it as the story does: "dat/f01".
-    m_shown = QDir(file.folder).relativeFilePath(file.path);
+    m_shown = path;
     m_open = true;
-    return true;
 }
 
 bool ScriptFile::atEnd() const

@@ -28,6 +28,9 @@ public:
     // storyPathOf); false (with errorString()) when it is missing or cannot
     // be read.
     bool open(const QString& path, const QString& storyFolder = {});
+    // Opens bytes already in memory as the script named `path` (as its
+    // warnings name it), with the same limits.
+    void openBytes(QByteArray data, const QString& path);
     bool isOpen() const { return m_open; }
     bool atEnd() const;
     // The next line; empty text once at the end.

@@ -12,13 +12,23 @@ namespace {
 using diag::Kind;
 
 // A palette index for every pixel, bottom row first as the file stores them;
-// what the file does not set stays 0.
+// what the file does not set stays 0. Rows from `held` on were never set.
 struct IndexRows {
     int width;
     int height;
     std::vector<uint8_t> index;
+    int held = 0;
     uint8_t& at(int x, int row) { return index[size_t(row) * size_t(width) + size_t(x)]; }
 };
+
+// How many rows start inside the data; the rest read as zero throughout.
+// A file cut short may claim thousands of rows it does not hold, and those
+// are filled at once rather than read pixel by pixel.
+int rowsHeld(const Bytes& bytes, qsizetype at, const DibHeader& header)
+{
+    const qsizetype stride = header.rowBytes();
+    return int(std::min<qsizetype>(header.height, (bytes.size() - at + stride - 1) / stride));
+}
 
 // The RLE escapes: end of row, end of picture, a jump right and up.
 enum : uint8_t { kEndOfRow = 0, kEndOfPicture = 1, kDelta = 2 };
@@ -32,8 +42,10 @@ bool decodeRle(const Bytes& bytes, qsizetype at, bool four, IndexRows& rows)
     int x = 0;
     int row = 0;
     auto put = [&](uint8_t value) {
-        if (x < rows.width && row < rows.height)
+        if (x < rows.width && row < rows.height) {
             rows.at(x, row) = value;
+            rows.held = std::max(rows.held, row + 1);
+        }
         ++x;
     };
     auto nibble = [four](uint8_t byte, int i) { return four ? uint8_t(i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte; };
@@ -77,7 +89,8 @@ void decodePackedRows(const Bytes& bytes, qsizetype at, const DibHeader& header,
     const int bits = header.bits;
     const int perByte = 8 / bits;
     const uint8_t mask = uint8_t((1 << bits) - 1);
-    for (int row = 0; row < rows.height; ++row) {
+    rows.held = rowsHeld(bytes, at, header);
+    for (int row = 0; row < rows.held; ++row) {
         const qsizetype start = at + stride * row;
         for (int x = 0; x < rows.width; ++x) {
             const uint8_t byte = bytes.u8(start + x / perByte);
@@ -138,7 +151,11 @@ void decodeDirectRows(const Bytes& bytes, qsizetype at, const DibHeader& header,
     const Channel red(header.masks[0]), green(header.masks[1]), blue(header.masks[2]), alpha(header.masks[3]);
     const qsizetype stride = header.rowBytes();
     const int step = header.bits / 8;
-    for (int row = 0; row < header.height; ++row) {
+    // Pixel value 0 is clear in an icon entry's alpha, black otherwise.
+    const int held = rowsHeld(bytes, at, header);
+    if (held < header.height)
+        image.fill(keepAlpha ? 0u : 0xFF000000u);
+    for (int row = 0; row < held; ++row) {
         const qsizetype start = at + stride * row;
         const int y = header.topDown ? row : header.height - 1 - row;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -158,7 +175,9 @@ void decodeDirectRows(const Bytes& bytes, qsizetype at, const DibHeader& header,
 QImage paletted(const IndexRows& rows, const Palette& palette, bool topDown)
 {
     QImage image(rows.width, rows.height, QImage::Format_RGB32);
-    for (int row = 0; row < rows.height; ++row) {
+    if (rows.held < rows.height)
+        image.fill(palette.of(0));
+    for (int row = 0; row < rows.held; ++row) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(topDown ? row : rows.height - 1 - row));
         const uint8_t* in = rows.index.data() + size_t(row) * size_t(rows.width);
         for (int x = 0; x < rows.width; ++x)
@@ -181,6 +200,12 @@ void applyAndMask(const Bytes& bytes, qsizetype at, const DibHeader& header, QIm
     const qsizetype stride = (qsizetype(header.width) + 31) / 32 * 4;
     for (int row = 0; row < header.height; ++row) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(header.height - 1 - row));
+        // A mask row past the end of the data is all 0: opaque.
+        if (!bytes.has(at + stride * row, 1)) {
+            for (int x = 0; x < header.width; ++x)
+                out[x] |= 0xFF000000u;
+            continue;
+        }
         for (int x = 0; x < header.width; ++x) {
             const bool clear = (bytes.u8(at + stride * row + x / 8) >> (7 - x % 8)) & 1;
             out[x] = clear ? qRgba(0, 0, 0, 0) : (out[x] | 0xFF000000u);
@@ -248,7 +273,8 @@ diag::Checked<QImage> decodeDib(const Bytes& bytes, const DibSource& source)
         }
     }
     if (source.iconEntry) {
-        result.value = result.value.convertToFormat(QImage::Format_ARGB32);
+        // In place: an entry may be as large as any picture.
+        result.value.convertTo(QImage::Format_ARGB32);
         const bool alphaUsed = header.bits == 32 && anyAlpha(result.value);
         // An RLE icon has no place for its mask that Windows agrees on: opaque.
         applyAndMask(bytes, at + needed, header, result.value, alphaUsed || rle);

@@ -136,12 +136,19 @@ diag::Checked<DecodedPicture> decodeIcon(const QByteArray& data)
         pixelsKept += qint64(image.value.width()) * image.value.height();
         for (diag::Diagnostic& problem : image.problems) {
             const bool shown = !image.value.isNull();
+            // Only the first refusal is ever told; a directory may list
+            // thousands of entries.
+            if (!shown && !refusals.empty())
+                continue;
             problem.what = (shown ? QStringLiteral("has an icon entry %1 that %2") : QStringLiteral("icon entry %1: %2"))
                                .arg(sizeText(entry.listed), problem.what);
             (shown ? result.problems : refusals).push_back(problem);
         }
-        if (!image.value.isNull())
-            result.value.iconSizes.push_back(image.value.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        if (!image.value.isNull()) {
+            // Premultiplied in place, not in a copy of a size up to the limit.
+            image.value.convertTo(QImage::Format_ARGB32_Premultiplied);
+            result.value.iconSizes.push_back(std::move(image.value));
+        }
     }
     if (result.value.iconSizes.empty()) {
         if (refusals.empty())

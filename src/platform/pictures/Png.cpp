@@ -86,6 +86,27 @@ std::optional<QByteArray> completedIfCutShort(const QByteArray& data)
     return out;
 }
 
+// The file up to the first chunk that claims more bytes than the file holds
+// after it. libpng allocates what a chunk claims before it reads the chunk
+// (a few bytes could ask for two gigabytes) and then stops at the end of
+// the file all the same; cut there, it stops at the same end without
+// asking. Image data is read a piece at a time, so a cut-short IDAT stays.
+// The result may point into `data`, which must outlive it.
+QByteArray withoutOverlongChunk(const QByteArray& data)
+{
+    qsizetype at = 8;
+    while (at + 8 <= data.size()) {
+        const qint64 length = bigEndian32(data, at);
+        if (at + 12 + length > data.size())
+            // The start as a view of the file's bytes, which may be a whole
+            // mapped file: a copy could be as large as the file.
+            return QByteArrayView(data).sliced(at + 4, 4) == "IDAT" ? data
+                                                                    : QByteArray::fromRawData(data.constData(), at);
+        at += 12 + length;
+    }
+    return data;
+}
+
 // How far libpng got with a file, and its words where it stopped.
 struct Reading {
     enum class Stop { Done, Header, TooLarge, Pixels } stop = Stop::Done;
@@ -207,8 +228,9 @@ Reading readInterlaced16(const QByteArray& data, QImage& out)
 
 // Reads `data` into `out` (made at the file's size when null), which libpng
 // fills row by row as it reads.
-Reading readInto(const QByteArray& data, QImage& out)
+Reading readInto(const QByteArray& file, QImage& out)
 {
+    const QByteArray data = withoutOverlongChunk(file);
     if (isInterlaced16(data))
         return readInterlaced16(data, out);
     png_image image{};

@@ -7,6 +7,24 @@
 #include <QImageReader>
 
 namespace pictures {
+namespace {
+
+// Qt's GIF reader leaves the rows after an early end as 0 in an RGB32
+// image, whose unused byte must be 0xFF: drawn they show black, but they no
+// longer equal black where colours are compared. Made the black they show.
+QImage opaqueRgb32(QImage image)
+{
+    if (image.format() != QImage::Format_RGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] |= 0xFF000000u;
+    }
+    return image;
+}
+
+} // namespace
 
 diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
 {
@@ -35,7 +53,7 @@ diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
         words = messages.joined();
     }
     if (!image.isNull())
-        return {image, {}};
+        return {opaqueRgb32(image), {}};
     QString reason = QStringLiteral("%1 data cannot be decoded (%2")
                          .arg(QString::fromLatin1(format).toUpper(), reader.errorString());
     if (!words.isEmpty())

@@ -256,3 +256,41 @@ TEST_F(LoadPictureTest, NamesAreFoundWithoutRegardToCase)
     expectSamplePixels(LoadPicture(m_dir.path() + QStringLiteral("\\img\\back03")));
     expectSamplePixels(LoadPicture(m_dir.path() + QStringLiteral("/img/BACK03")));
 }
+
+// The bytes of a file already in memory load through the same decoding as
+// the file: the same picture, the same pixels, the same warning naming it.
+TEST_F(LoadPictureTest, BytesInMemoryLoadAsTheirFileDoes)
+{
+    const QByteArray icon = icoOfSizes({{QSize(16, 16), kRed}, {QSize(32, 32), kBlue}});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"BMP", encodePicture(sampleImage(QImage::Format_RGB32), "BMP")},
+        {"RLE8 cut short", bmpRle8(kSample).chopped(4)},
+        {"icon", icon},
+        {"not a picture", QByteArray("this is no picture at all\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeBytes(QStringLiteral("fibent01"), c.bytes);
+        testing::internal::CaptureStderr();
+        const Picture fromFile = LoadPicture(path, QStringLiteral("dat/f01 line 3"));
+        const std::string fileWarning = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        const Picture fromBytes = LoadPictureData(c.bytes, path, QStringLiteral("dat/f01 line 3"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), fileWarning);
+        ASSERT_EQ(fromBytes.type, fromFile.type);
+        ASSERT_EQ(fromBytes.width(), fromFile.width());
+        ASSERT_EQ(fromBytes.height(), fromFile.height());
+        if (fromFile.type == PictureType::Icon) {
+            EXPECT_EQ(fromBytes.icon->image(), fromFile.icon->image());
+            EXPECT_EQ(fromBytes.icon->sizes().size(), fromFile.icon->sizes().size());
+            continue;
+        }
+        for (int y = 0; y < fromFile.height(); ++y) {
+            for (int x = 0; x < fromFile.width(); ++x)
+                EXPECT_EQ(fromBytes.bitmap->pixel(x, y), fromFile.bitmap->pixel(x, y)) << x << "," << y;
+        }
+    }
+}

@@ -79,6 +79,9 @@ TEST_F(ScriptFileTest, SplitsLinesAtCrLfAndLoneCr)
         EXPECT_EQ(readAll(script), c.lines);
         EXPECT_EQ(script.lineNumber(), c.lines.size());
         EXPECT_TRUE(script.readLine().isEmpty()) << "reading past the end gives empty text";
+        ScriptFile inMemory;
+        inMemory.openBytes(c.bytes, QStringLiteral("f00"));
+        EXPECT_EQ(readAll(inMemory), c.lines) << "the same bytes held in memory";
     }
 }
 
