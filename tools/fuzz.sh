@@ -44,6 +44,8 @@ run_one() {
   local exe="$out/${name}_fuzzer"
   local corpus="$out/corpus/$name" artifacts="$out/artifacts/$name/" log="$out/logs/$name.log"
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
+  local seeds="$out/seeds/$name"
+  case "$name" in script_commands | story_check) seeds="$out/seeds/script_lines" ;; esac
   local extra=()
   [ -f "fuzz/dict/$name.dict" ] && extra+=("-dict=fuzz/dict/$name.dict")
   # Qt's settings reader asks for gigabytes when a binary value lies about
@@ -53,7 +55,7 @@ run_one() {
   # clock; -max_total_time is what ends a normal run.
   timeout --kill-after=30 $((seconds + 300)) "$exe" -max_total_time="$seconds" -timeout=30 \
     -rss_limit_mb=3072 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts" \
-    "${extra[@]}" "$corpus" "$out/seeds/$name" >"$log" 2>&1
+    "${extra[@]}" "$corpus" "$seeds" >"$log" 2>&1
 }
 
 declare -A pids=()
