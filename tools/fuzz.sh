@@ -47,13 +47,15 @@ run_one() {
   local exe="$out/${name}_fuzzer"
   local corpus="$out/corpus/$name" artifacts="$out/artifacts/$name/" log="$out/logs/$name.log"
   mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
+  local seeds="$out/seeds/$name"
+  case "$name" in script_commands | story_check) seeds="$out/seeds/script_lines" ;; esac
   local extra=()
   [ -f "fuzz/dict/$name.dict" ] && extra+=("-dict=fuzz/dict/$name.dict")
   # The outer timeout only guards against a fuzzer that never starts its
   # clock; -max_total_time is what ends a normal run.
   timeout --kill-after=30 $((seconds + 300)) "$exe" -max_total_time="$seconds" -timeout=30 \
     -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts" \
-    "${extra[@]}" "$corpus" "$out/seeds/$name" >"$log" 2>&1
+    "${extra[@]}" "$corpus" "$seeds" >"$log" 2>&1
 }
 
 # libFuzzer's final figures from a log: inputs run, and inputs a second.

@@ -1,0 +1,36 @@
+#pragma once
+// The lines of a chapter script as the game reads them, split the simplest
+// way there is: each ended by CR LF or a lone CR (a lone LF stays in its
+// line, a last line without an end still counts), each decoded from CP932
+// on its own. The script_lines target holds the game's reader to this.
+
+#include "platform/text/Cp932.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+namespace fuzz {
+
+inline QList<QString> scriptLines(QByteArrayView bytes)
+{
+    QList<QString> lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        if (bytes[i] != '\r') {
+            ++i;
+            continue;
+        }
+        lines << platform::decodeCp932(bytes.sliced(start, i - start));
+        ++i;
+        if (i < bytes.size() && bytes[i] == '\n')
+            ++i;
+        start = i;
+    }
+    if (start < bytes.size())
+        lines << platform::decodeCp932(bytes.sliced(start));
+    return lines;
+}
+
+} // namespace fuzz
