@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fuzz {
 namespace {
@@ -163,9 +164,19 @@ QByteArray rawBytes(const uint8_t* data, size_t size)
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-std::optional<diag::Checked<DecodedPicture>> decodeChecked(const QByteArray& bytes, pictures::DataKind kind)
+const pictures::PictureFormat& formatNamed(const char* name)
 {
-    if (pictures::dataKindOf(bytes) != kind)
+    for (const pictures::PictureFormat& format : pictures::pictureFormats()) {
+        if (std::strcmp(format.name, name) == 0)
+            return format;
+    }
+    fail("the game shows the format", QString::fromLatin1(name));
+}
+
+std::optional<diag::Checked<DecodedPicture>> decodeChecked(const QByteArray& bytes, const char* format)
+{
+    const pictures::PictureFormat* row = pictures::pictureFormatOf(bytes);
+    if (!row || std::strcmp(row->name, format) != 0)
         return std::nullopt;
     diag::Checked<DecodedPicture> decoded = pictures::decodePictureData(bytes);
     checkProblems(decoded);

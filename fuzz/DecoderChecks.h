@@ -4,7 +4,7 @@
 // comparison of two decoded images that the differential targets report.
 
 #include "platform/pictures/DecodedPicture.h"
-#include "platform/pictures/PictureKinds.h"
+#include "platform/pictures/PictureFormats.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -33,11 +33,15 @@ uint32_t le32(const QByteArray& bytes, qsizetype at);
 // end is one past the fuzzer's own buffer, which AddressSanitizer catches.
 QByteArray rawBytes(const uint8_t* data, size_t size);
 
-// Decodes `bytes` as the game does when they are of `kind`, checks every
-// promise of DecodedPicture.h on the result and returns it; gives nothing
-// and decodes nothing (the target then rejects the input) when the game
-// would take them for another kind.
-std::optional<diag::Checked<pictures::DecodedPicture>> decodeChecked(const QByteArray& bytes, pictures::DataKind kind);
+// The game's row for the format of that name ("BMP", "ICO", "GIF", "JPEG",
+// "PNG").
+const pictures::PictureFormat& formatNamed(const char* name);
+
+// Decodes `bytes` as the game does when they are of the format `format`
+// names, checks every promise of DecodedPicture.h on the result and returns
+// it; gives nothing and decodes nothing (the target then rejects the input)
+// when the game would take them for another format.
+std::optional<diag::Checked<pictures::DecodedPicture>> decodeChecked(const QByteArray& bytes, const char* format);
 
 // Whether a file cut short is told from a whole one by the game's own check
 // (`cutShort`) only ever learns more from more bytes: a file that it finds

@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = fuzz::rawBytes(data, size);
-    const auto decoded = fuzz::decodeChecked(bytes, pictures::DataKind::Bmp);
+    const auto decoded = fuzz::decodeChecked(bytes, "BMP");
     if (!decoded)
         return -1;
     if (decoded->value.isNull())

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = fuzz::rawBytes(data, size);
-    if (!fuzz::decodeChecked(bytes, pictures::DataKind::Gif))
+    if (!fuzz::decodeChecked(bytes, "GIF"))
         return -1;
-    fuzz::checkWholeStaysWhole(bytes, pictures::gifIsCutShort, QByteArrayView("\x21\xf9\x04\x00\x3b", 5), "GIF");
+    fuzz::checkWholeStaysWhole(bytes, fuzz::formatNamed("GIF").cutShort, QByteArrayView("\x21\xf9\x04\x00\x3b", 5), "GIF");
     return 0;
 }

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = fuzz::rawBytes(data, size);
-    if (!fuzz::decodeChecked(bytes, pictures::DataKind::Jpeg))
+    if (!fuzz::decodeChecked(bytes, "JPEG"))
         return -1;
-    fuzz::checkWholeStaysWhole(bytes, pictures::jpegIsCutShort, QByteArrayView("\xff\xd8\xff\xda", 4), "JPEG");
+    fuzz::checkWholeStaysWhole(bytes, fuzz::formatNamed("JPEG").cutShort, QByteArrayView("\xff\xd8\xff\xda", 4), "JPEG");
     return 0;
 }

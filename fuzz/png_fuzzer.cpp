@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<char> copy(data, data + size);
     makeChecksums(copy);
     return fuzz::decodeChecked(fuzz::rawBytes(reinterpret_cast<const uint8_t*>(copy.data()), copy.size()),
-                               pictures::DataKind::Png)
+                               "PNG")
                ? 0
                : -1;
 }

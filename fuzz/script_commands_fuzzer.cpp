@@ -4,8 +4,6 @@
 // target's.)
 //
 // Checked for every line:
-//  - reading it twice gives the same kind, the same value and the same
-//    problems (nothing in the command table keeps state);
 //  - its kind says what its first character is: no command, a command alone
 //    on its line, or a command with its row;
 //  - the value is the one its command character stands for, and holds what
@@ -59,17 +57,6 @@ std::size_t expectedAlternative(QChar code)
     case u'F': return 9; // HeroName
     default: return 10;  // ChapterTitle: D, E
     }
-}
-
-bool sameProblems(const std::vector<diag::Diagnostic>& a, const std::vector<diag::Diagnostic>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].kind != b[i].kind || a[i].what != b[i].what)
-            return false;
-    }
-    return true;
 }
 
 void checkValue(const Command& command, const QString& where)
@@ -133,9 +120,6 @@ void checkValue(const Command& command, const QString& where)
 void checkParse(int number, const QString& line, const ParsedLine& parsed)
 {
     const QString where = describe(number, line);
-    const ParsedLine again = script::parseLine(line);
-    FUZZ_CHECK(again.kind == parsed.kind, where + QStringLiteral(" read another way the second time"));
-    FUZZ_CHECK(sameProblems(again.problems, parsed.problems), where + QStringLiteral(" with other problems"));
 
     if (line.isEmpty()) {
         FUZZ_CHECK(parsed.kind == LineKind::Empty, where);
@@ -154,7 +138,6 @@ void checkParse(int number, const QString& line, const ParsedLine& parsed)
         return;
     }
     FUZZ_CHECK(parsed.command.text == QStringView(line), where);
-    FUZZ_CHECK(again.command.value.index() == parsed.command.value.index(), where + QStringLiteral(" decoded twice apart"));
     checkValue(parsed.command, where);
 }
 

@@ -19,8 +19,8 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -75,8 +75,28 @@ bool writeDecoderSeeds(const QString& out, const QString& corpus)
 struct ToolSound {
     const char* name;
     const char* tool;
-    QStringList arguments; // the output file follows
+    QStringList arguments; // the output (standard output) follows
 };
+
+// A tenth of a second of a 440 Hz tone at 11025 Hz as a Creative Voice
+// file, written here: sox writes VOC only to a file it can seek in.
+QByteArray vocTone()
+{
+    constexpr int kRate = 11025;
+    constexpr int kFrames = kRate / 10;
+    QByteArray voc("Creative Voice File\x1a", 20);
+    auto le16 = [&voc](int v) { voc.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    le16(26);                         // header size
+    le16(0x010A);                     // version 1.10
+    le16((~0x010A + 0x1234) & 0xFFFF); // its check
+    const int length = 2 + kFrames;   // rate and codec bytes, then samples
+    voc.append(char(1)).append(char(length & 0xFF)).append(char((length >> 8) & 0xFF)).append(char(length >> 16));
+    voc.append(char(256 - 1000000 / kRate)).append(char(0)); // 8-bit unsigned PCM
+    for (int i = 0; i < kFrames; ++i)
+        voc.append(char(128 + int(100 * std::sin(2 * M_PI * 440 * i / kRate))));
+    voc.append(char(0)); // the terminator block
+    return voc;
+}
 
 bool writeToolSounds(const QString& folder)
 {
@@ -89,7 +109,6 @@ bool writeToolSounds(const QString& folder)
         return QStringList{QStringLiteral("-n")} + QString::fromLatin1(options).split(u' ');
     };
     const ToolSound sounds[] = {
-        {"sox-voc", "sox", sox("-r 11025 -c 1 -b 8 -t voc")},
         {"sox-aiff", "sox", sox("-r 22050 -c 2 -b 16 -t aiff")},
         {"sox-flac", "sox", sox("-r 22050 -c 1 -b 16 -t flac")},
         {"sox-ogg-vorbis", "sox", sox("-r 22050 -c 1 -t ogg")},
@@ -102,27 +121,30 @@ bool writeToolSounds(const QString& folder)
         {"ffmpeg-opus", "ffmpeg", sine + QStringList{QStringLiteral("-c:a"), QStringLiteral("libopus"),
                                                      QStringLiteral("-f"), QStringLiteral("ogg")}},
     };
-    QTemporaryDir scratch;
-    bool ok = scratch.isValid();
+    // The tools write to a pipe: a disk that fills up cuts a file short
+    // without either of them noticing (both end with status 0), but never
+    // a pipe, and what they gave is then written as every seed is.
+    bool ok = writeSeed(folder, QStringLiteral("voc"), vocTone());
     for (const ToolSound& sound : sounds) {
         const QString program = QStandardPaths::findExecutable(QString::fromLatin1(sound.tool));
-        if (program.isEmpty() || !ok)
+        if (program.isEmpty())
             continue;
-        const QString path = scratch.filePath(QString::fromLatin1(sound.name));
         QStringList arguments = sound.arguments;
-        arguments << path;
         if (program.endsWith(QLatin1String("sox")))
-            arguments << tone;
+            arguments << QStringLiteral("-") << tone;
         else
-            arguments.prepend(QStringLiteral("-y"));
+            arguments << QStringLiteral("pipe:1");
         QProcess process;
+        process.setStandardErrorFile(QProcess::nullDevice());
         process.start(program, arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        const bool ended = process.waitForFinished(30000);
+        const QByteArray bytes = process.readAllStandardOutput();
+        if (!ended || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || bytes.isEmpty()) {
             std::fprintf(stderr, "fuzz_seed_writer: %s could not write %s; going on without it\n", sound.tool,
                          sound.name);
             continue;
         }
-        ok &= writeSeed(folder, QString::fromLatin1(sound.name), readAll(path));
+        ok &= writeSeed(folder, QString::fromLatin1(sound.name), bytes);
     }
     return ok;
 }
