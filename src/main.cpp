@@ -1,5 +1,7 @@
 #include "menus/Form0.h"
 #include "platform/files/DataPath.h"
+#include "platform/pad/PadMappings.h"
+#include "platform/pad/Pads.h"
 #include "platform/program/Allocator.h"
 #include "platform/program/CommandLine.h"
 #include "platform/program/StartupTimings.h"
@@ -109,6 +111,10 @@ int main(int argc, char** argv)
     timings.mark(QStringLiteral("title menu made"));
     timings.markAtFirstPaint(&title, QStringLiteral("title menu painted"));
     exitAtTitleForTests(title);
+    // The controllers' module loads once the title menu shows, never before.
+    platform::Pads pads;
+    pads.startAfterFirstPaint(&title, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                          + QStringLiteral("/arnelia/") + QLatin1String(platform::kMappingFileName));
     title.exec();
     return 0;
 }

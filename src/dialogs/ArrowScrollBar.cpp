@@ -1,10 +1,12 @@
 #include "dialogs/ArrowScrollBar.h"
 
+#include "platform/toolkit/InputSource.h"
 #include "platform/toolkit/WindowScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionFocusRect>
 
 namespace dialogs {
 namespace {
@@ -40,6 +42,8 @@ ArrowScrollBar::ArrowScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, paren
 {
     m_repeat.setInterval(80);
     connect(&m_repeat, &QTimer::timeout, this, &ArrowScrollBar::step);
+    // Reached by Tab, not by a click: the mouse works its arrows as designed.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 ArrowScrollBar::Arrow ArrowScrollBar::arrowAt(const QPoint& position) const
@@ -91,6 +95,12 @@ void ArrowScrollBar::paintEvent(QPaintEvent*)
     const double scale = platform::windowScale(this);
     paintArrowButton(painter, upper.adjusted(0, 0, -1, -1), true, m_held == Arrow::Up, value() > minimum(), scale);
     paintArrowButton(painter, lower.adjusted(0, 0, -1, -1), false, m_held == Arrow::Down, value() < maximum(), scale);
+    if (hasFocus() && platform::focusShown(this)) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 } // namespace dialogs

@@ -298,6 +298,11 @@ void Form2::Command1_Click()
     accept();
 }
 
+QAbstractButton* Form2::backButton() const
+{
+    return Command1;
+}
+
 void Form2::done(int result)
 {
     m_closed = true;

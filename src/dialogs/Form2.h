@@ -49,6 +49,8 @@ public slots:
     void done(int result) override;
 
 protected:
+    // OK: the dialog has no cancel.
+    QAbstractButton* backButton() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "menus/ItemPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace menus {
@@ -35,6 +36,43 @@ void ItemPicture::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (rect().contains(event->position().toPoint()))
         emit clicked(); // may open a modal window; nothing here runs after it
+}
+
+void ItemPicture::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    emit focusChanged(true);
+}
+
+void ItemPicture::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    emit focusChanged(false);
+}
+
+void ItemPicture::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit clicked(); // may open a modal window; nothing here runs after it
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        event->accept();
+        focusNextPrevChild(false);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        event->accept();
+        focusNextPrevChild(true);
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
 }
 
 } // namespace menus

@@ -2,11 +2,11 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
+#include "platform/files/ModuleFile.h"
 #include "platform/sound/module/SoundOutput.h"
 #include "platform/text/Cp932.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 #include <QTimer>
@@ -60,29 +60,14 @@ QString resolveSoundPath(const QString& path)
     return resolveExisting(path);
 }
 
-// The module sits beside the program in the build folder, and in
-// lib/<arch>/arnelia once installed (the path from the program's folder is
-// fixed when the game is configured).
-QStringList moduleCandidates()
+QString findSoundModule()
 {
-    const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return {here + u'/' + QLatin1String(kModuleFile),
-            here + QStringLiteral("/" ARNELIA_SOUND_MODULE_FROM_BINDIR "/") + QLatin1String(kModuleFile)};
-}
-
-QString findModule()
-{
-    for (const QString& candidate : moduleCandidates()) {
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).canonicalFilePath();
-    }
-    return {};
+    return findModule(QLatin1String(kModuleFile));
 }
 
 std::unique_ptr<sounddevice::SoundOutput> loadOutput(QString* why)
 {
-    const QString file = findModule();
+    const QString file = findSoundModule();
     if (file.isEmpty()) {
         *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
         return nullptr;
@@ -356,7 +341,7 @@ void setSoundRestDelayMs(int ms)
 
 QString soundModuleFile()
 {
-    return findModule();
+    return findSoundModule();
 }
 
 void shutdownSound()
