@@ -3,6 +3,7 @@
 #include "platform/toolkit/InputSource.h"
 #include "platform/toolkit/WindowScale.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,6 +77,28 @@ void ArrowScrollBar::mousePressEvent(QMouseEvent* event)
 void ArrowScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+}
+
+// The number goes down with Up (the upper arrow) and Left, up with Down and
+// Right: the D-pad's left and right step it too. Tab and the rest go on to
+// the window.
+void ArrowScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
+    update();
 }
 
 void ArrowScrollBar::mouseReleaseEvent(QMouseEvent* event)

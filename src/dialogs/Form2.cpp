@@ -106,6 +106,48 @@ Form2::Form2(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
     setBackground(dialogs::Artwork::dialogBackground());
     buildControls();
     Load();
+    placeTabStops();
+}
+
+// The dialog opens with the focus on the selected speed.
+void Form2::placeTabStops()
+{
+    for (QRadioButton* button : Option1)
+        if (button->isChecked())
+            button->setFocus(Qt::OtherFocusReason);
+}
+
+// Tab stops at the selected button of each group, then the interval's
+// arrows and OK, and the arrow keys move within a group, as option buttons
+// do. Qt's own chain would stop at whichever button of a group last had the
+// focus, and loses the groups inside the frames once the speed has it.
+bool Form2::focusNextPrevChild(bool next)
+{
+    const auto selected = [](const auto& group) -> QWidget* {
+        for (QRadioButton* button : group)
+            if (button->isChecked())
+                return button;
+        return group.front();
+    };
+    const std::array<QWidget*, 5> stops{selected(Option1), selected(Option2), VScroll1, selected(Option3), Command1};
+    const auto holds = [](const auto& group, const QWidget* widget) {
+        return std::find(group.begin(), group.end(), widget) != group.end();
+    };
+    const QWidget* focus = focusWidget();
+    int at = -1;
+    for (int i = 0; i < int(stops.size()); ++i)
+        if (stops[size_t(i)] == focus)
+            at = i;
+    if (holds(Option1, focus))
+        at = 0;
+    else if (holds(Option2, focus))
+        at = 1;
+    else if (holds(Option3, focus))
+        at = 3;
+    const int count = int(stops.size());
+    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[size_t(to)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 Form2::~Form2() = default;

@@ -51,6 +51,7 @@ public slots:
 protected:
     // OK: the dialog has no cancel.
     QAbstractButton* backButton() const override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,6 +60,7 @@ private:
     void buildModeGroup();
     void buildSoundGroup();
     void Load();
+    void placeTabStops();
     void Option1_Click(int index);
     void Option2_MouseMove(int index);
     void Option3_Click(int index);

@@ -74,6 +74,7 @@ void Form3::closeKeyboard()
 {
     if (m_keyboard)
         m_keyboard->hide();
+    activateWindow();
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -90,7 +91,7 @@ bool Form3::event(QEvent* event)
         m_keyboard->padPressed(pad->button()); // OK may close this dialog
         return true;
     }
-    if (pad->button() == platform::PadButton::A && Text1->hasFocus()) {
+    if (pad->button() == platform::PadButton::A && focusWidget() == Text1) {
         event->accept();
         openKeyboard();
         return true;

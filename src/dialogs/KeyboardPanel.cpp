@@ -120,6 +120,17 @@ QString KeyboardPanel::cursorKey() const
     return m_cursor >= 0 && m_cursor < int(m_keys.size()) ? m_keys[size_t(m_cursor)].text : QString();
 }
 
+bool KeyboardPanel::event(QEvent* event)
+{
+    if (const platform::PadEvent* pad = platform::PadEvent::from(event)) {
+        event->accept();
+        if (pad->isPress())
+            padPressed(pad->button()); // OK may close the dialog and this panel
+        return true;
+    }
+    return DesignedWindow::event(event);
+}
+
 void KeyboardPanel::padPressed(platform::PadButton button)
 {
     using platform::PadButton;

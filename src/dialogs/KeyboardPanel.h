@@ -51,6 +51,9 @@ signals:
     void closeRequested();
 
 protected:
+    // A controller's buttons, should the window system make the panel the
+    // window in front.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "support/VirtualPad.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace support {
 namespace {
@@ -104,8 +105,12 @@ void VirtualPads::release(int pad, SDL_GameControllerButton button)
 
 void VirtualPads::tap(int pad, SDL_GameControllerButton button)
 {
-    hold(pad, button);
-    release(pad, button);
+    SDL_Joystick* joystick = attached(pad).joystick;
+    SDL_JoystickSetVirtualButton(joystick, button, 1);
+    QTimer::singleShot(0, [joystick, button] { SDL_JoystickSetVirtualButton(joystick, button, 0); });
+    look();
+    QCoreApplication::processEvents();
+    look();
 }
 
 void VirtualPads::tilt(int pad, SDL_GameControllerAxis axis, Sint16 value)

@@ -38,7 +38,9 @@ public:
     // Holds a button of SDL's layout down, or lets go, then lets the game look.
     void hold(int pad, SDL_GameControllerButton button);
     void release(int pad, SDL_GameControllerButton button);
-    // Pressed and let go, with a look in between.
+    // Pressed and let go as a player taps it: let go as soon as the event
+    // loop turns once, so that a press whose handler runs a while (a preview
+    // that types, a modal window) is let go during it and does not repeat.
     void tap(int pad, SDL_GameControllerButton button);
     // An axis of SDL's layout (-32768..32767, triggers 0..32767).
     void tilt(int pad, SDL_GameControllerAxis axis, Sint16 value);
