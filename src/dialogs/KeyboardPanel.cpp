@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace dialogs {
 namespace {
@@ -54,6 +55,11 @@ KeyboardPanel::KeyboardPanel(QLineEdit* target, QWidget* dialog)
     setFocusPolicy(Qt::NoFocus);
     setColours(this, Qt::white, kText);
     layOutKeys();
+    // What the player types or places on the box themselves ends it.
+    if (m_target) {
+        connect(m_target, &QLineEdit::textEdited, this, [this] { m_overProposal = false; });
+        connect(m_target, &QLineEdit::cursorPositionChanged, this, [this] { m_overProposal = false; });
+    }
 }
 
 void KeyboardPanel::layOutKeys()
@@ -93,6 +99,7 @@ void KeyboardPanel::layOutKeys()
 void KeyboardPanel::openOver(const QWidget* dialog)
 {
     setPage(Page::Hiragana);
+    m_overProposal = m_target && !m_target->text().isEmpty() && m_target->selectedText() == m_target->text();
     const QRect over = dialog->frameGeometry();
     const double factor = platform::windowScale(this);
     const int gap = int(std::lround(4 * factor));
@@ -129,6 +136,14 @@ bool KeyboardPanel::event(QEvent* event)
         return true;
     }
     return DesignedWindow::event(event);
+}
+
+QRect KeyboardPanel::keyRect(const QString& text) const
+{
+    for (const Key& key : m_keys)
+        if (key.text == text)
+            return platform::fromDesigned(platform::windowScale(this), key.rect);
+    return {};
 }
 
 void KeyboardPanel::padPressed(platform::PadButton button)
@@ -196,13 +211,14 @@ void KeyboardPanel::press(const Key& key)
         return;
     switch (key.action) {
     case Action::Type:
-        // As typed: the selected proposal is replaced, the length limit holds.
-        m_target->insert(key.text);
+        typeText(key.text);
         return;
     case Action::Space:
-        m_target->insert(QStringLiteral(" "));
+        typeText(QStringLiteral(" "));
         return;
     case Action::Backspace:
+        if (std::exchange(m_overProposal, false))
+            m_target->selectAll();
         m_target->backspace();
         return;
     case Action::Dakuten:
@@ -224,12 +240,20 @@ void KeyboardPanel::press(const Key& key)
     }
 }
 
+// As typed: over the proposal or the selection, within the length limit.
+void KeyboardPanel::typeText(const QString& text)
+{
+    if (std::exchange(m_overProposal, false))
+        m_target->selectAll();
+    m_target->insert(text);
+}
+
 // The character before the cursor takes the mark (or loses it); nothing
 // changes while text is selected or where the character takes none.
 void KeyboardPanel::voice(QChar (*toggle)(QChar))
 {
     const int at = m_target->cursorPosition();
-    if (m_target->hasSelectedText() || at == 0)
+    if (m_overProposal || m_target->hasSelectedText() || at == 0)
         return;
     const QChar changed = toggle(m_target->text().at(at - 1));
     if (changed.isNull())

@@ -40,6 +40,9 @@ public:
     void setPage(keyboard::Page page);
     // What the key under the cursor shows ("あ", "削除", "OK", a tab's name).
     QString cursorKey() const;
+    // Where the key showing `text` on this page is, in the panel's own
+    // pixels; empty when there is none.
+    QRect keyRect(const QString& text) const;
 
     // A controller's button while the panel shows.
     void padPressed(platform::PadButton button);
@@ -73,7 +76,14 @@ private:
     int keyAt(QPointF designed) const;
     void voice(QChar (*toggle)(QChar));
 
+    void typeText(const QString& text);
+
     QPointer<QLineEdit> m_target;
+    // The box's proposed name was selected when the panel opened: the first
+    // key types over it, as the first key typed on a keyboard does, even if
+    // the window system took the selection away meanwhile (the panel
+    // showing can move the activation, and the box's selection with it).
+    bool m_overProposal = false;
     keyboard::Page m_page = keyboard::Page::Hiragana;
     std::vector<Key> m_keys;
     int m_cursor = 0;

@@ -1,5 +1,7 @@
 #include "menus/ItemPicture.h"
 
+#include "platform/toolkit/InputSource.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -36,6 +38,15 @@ void ItemPicture::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (rect().contains(event->position().toPoint()))
         emit clicked(); // may open a modal window; nothing here runs after it
+}
+
+bool ItemPicture::event(QEvent* event)
+{
+    if (event->type() == platform::focusShownChangeType()) {
+        emit focusChanged(hasFocus());
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void ItemPicture::focusInEvent(QFocusEvent* event)

@@ -3,7 +3,6 @@
 #include "platform/toolkit/LongPress.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -30,16 +29,16 @@ bool isFocusMovement(int key)
     }
 }
 
-// The focus widget is told again that it has the focus, so that it draws
-// itself anew now that the focus shows or no longer shows (the title menu's
-// item shows its highlight, a button its ring).
+// The focus widget draws itself anew now that the focus shows or no longer
+// shows (a button its ring), and is told so (the title menu's item shows its
+// highlight).
 void refreshFocusWidget(QWidget* window)
 {
     QWidget* focus = window->focusWidget();
     if (!focus)
         return;
-    QFocusEvent again(QEvent::FocusIn, Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(focus, &again);
+    QEvent changed{QEvent::Type(focusShownChangeType())};
+    QCoreApplication::sendEvent(focus, &changed);
     focus->update();
 }
 
@@ -113,6 +112,12 @@ void watchInput()
 InputSource lastInputSource()
 {
     return g_last;
+}
+
+int focusShownChangeType()
+{
+    static const int type = QEvent::registerEventType();
+    return type;
 }
 
 void setRevealsFocusFirst(QWidget* window)

@@ -28,6 +28,9 @@ void setRevealsFocusFirst(QWidget* window);
 
 // True while `widget`'s window shows its focus.
 bool focusShown(const QWidget* widget);
+// The event the focus widget gets when its window begins or ceases to show
+// its focus, for a widget that draws its focus by other means than a repaint.
+int focusShownChangeType();
 
 // A game controller's button was pressed over `window`: the pad is the last
 // input and the window shows its focus. For a focus movement (`movesFocus`),
