@@ -61,6 +61,7 @@ private:
     void buildSoundGroup();
     void Load();
     void placeTabStops();
+    bool arrowInGroup(QRadioButton* button, int key);
     void Option1_Click(int index);
     void Option2_MouseMove(int index);
     void Option3_Click(int index);

@@ -219,6 +219,23 @@ TEST_F(Focus, TheSettingsDialogsKeysAsOptionButtonsTakeThem)
     EXPECT_EQ(Module1::state.Message_timer, 4);
 }
 
+// A second arrow while the first one's preview types still moves the choice
+// on (its preview does not start: one types at a time).
+TEST_F(Focus, AnArrowDuringAPreviewSelectsTheNextOption)
+{
+    Module1::state.Message_speed = 1;
+    Module1::state.Message_timer = 3;
+    Form2 dialog;
+    bringUp(dialog);
+    type(dialog, Qt::Key_Tab);
+    ASSERT_TRUE(dialog.Option1[1]->hasFocus());
+    QTimer::singleShot(0, [&] { type(dialog, Qt::Key_Left); });
+    type(dialog, Qt::Key_Left);
+    EXPECT_TRUE(dialog.Option1[3]->isChecked());
+    EXPECT_TRUE(dialog.Option1[3]->hasFocus());
+    EXPECT_EQ(dialog.Label4->text(), Form2::sampleText()) << "the first preview typed to its end";
+}
+
 TEST_F(Focus, TheChapterSelectAndTheProfilePageAndTheirB)
 {
     m_settings.store(QStringLiteral("Chapter_no"), QStringLiteral("2"));
