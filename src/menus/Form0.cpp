@@ -39,7 +39,13 @@ Form0::Form0(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
     Load();
 }
 
-Form0::~Form0() = default;
+// The items lose their focus as the window's children go; by then this is
+// no Form0 to show highlights on.
+Form0::~Form0()
+{
+    for (menus::ItemPicture* picture : findChildren<menus::ItemPicture*>())
+        picture->disconnect(this);
+}
 
 Form0::Item Form0::makeItem(MenuItem item, QPoint topLeft, void (Form0::*click)())
 {

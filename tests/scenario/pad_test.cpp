@@ -228,7 +228,9 @@ protected:
     void SetUp() override
     {
         PadGame::SetUp();
-        m_screen = QTest::createTouchDevice();
+        // One for the whole run: Qt keeps every device it is told of.
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        m_screen = screen;
     }
     // A finger from `from` to `to` (client pixels of the window) and lifted,
     // `heldMs` after it went down.
