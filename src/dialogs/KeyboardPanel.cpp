@@ -86,8 +86,9 @@ void KeyboardPanel::layOutKeys()
         left += width;
     };
     if (keyboard::hasVoicingKeys(m_page)) {
-        add(40, Action::Dakuten, QStringLiteral("゛"));
-        add(40, Action::Handakuten, QStringLiteral("゜"));
+        // A dotted circle carrying the mark, as a mark is shown on its own.
+        add(40, Action::Dakuten, QStringLiteral("\u25CC\u3099"));
+        add(40, Action::Handakuten, QStringLiteral("\u25CC\u309A"));
     } else {
         left += 80;
     }

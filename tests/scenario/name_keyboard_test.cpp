@@ -108,6 +108,8 @@ protected:
         QTest::mouseClick(m_dialog->keyboard(), Qt::LeftButton, {}, key.center());
     }
     QString text() const { return m_dialog->Text1->text(); }
+    static QString dakuten() { return QStringLiteral("\u25CC\u3099"); }
+    static QString handakuten() { return QStringLiteral("\u25CC\u309A"); }
     std::unique_ptr<Form3> m_dialog;
 };
 
@@ -115,24 +117,24 @@ TEST_F(KeyboardKeys, TheMouseTypesOverTheProposalAndTheMarksVoiceTheLastCharacte
 {
     click(QStringLiteral("か"));
     EXPECT_EQ(text(), QStringLiteral("か")) << "the selected proposal is replaced, as typing does";
-    click(QStringLiteral("゛"));
+    click(dakuten());
     EXPECT_EQ(text(), QStringLiteral("が"));
-    click(QStringLiteral("゛"));
+    click(dakuten());
     EXPECT_EQ(text(), QStringLiteral("か")) << "pressed again, it comes off";
     click(QStringLiteral("は"));
-    click(QStringLiteral("゜"));
+    click(handakuten());
     EXPECT_EQ(text(), QStringLiteral("かぱ"));
-    click(QStringLiteral("゛"));
+    click(dakuten());
     EXPECT_EQ(text(), QStringLiteral("かば"));
     click(QStringLiteral("あ"));
-    click(QStringLiteral("゛"));
+    click(dakuten());
     EXPECT_EQ(text(), QStringLiteral("かばあ")) << "あ takes no mark";
     click(QStringLiteral("削除"));
     click(QStringLiteral("空白"));
     EXPECT_EQ(text(), QStringLiteral("かば "));
     click(QStringLiteral("カタカナ"));
     click(QStringLiteral("ウ"));
-    click(QStringLiteral("゛"));
+    click(dakuten());
     EXPECT_EQ(text(), QStringLiteral("かば ヴ"));
     click(QStringLiteral("OK"));
     EXPECT_FALSE(m_dialog->isVisible());
