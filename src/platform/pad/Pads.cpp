@@ -5,6 +5,7 @@
 #include "platform/pad/PadDispatch.h"
 #include "platform/pad/PadMappings.h"
 #include "platform/pad/module/PadSource.h"
+#include "platform/toolkit/Clock.h"
 #include "platform/toolkit/Timer.h"
 
 #include <QDir>
@@ -159,6 +160,11 @@ bool Pads::isPolling() const
     return m_poll->isEnabled();
 }
 
+int Pads::pollInterval() const
+{
+    return m_poll->isEnabled() ? m_poll->interval() : 0;
+}
+
 void Pads::devicesChanged()
 {
     m_looksLeft = kLooksAfterChange;
@@ -170,7 +176,10 @@ void Pads::pollNow()
     m_poll->stop();
     if (!m_source)
         return;
-    for (const PadReport& report : m_source->poll())
+    const std::vector<PadReport> reports = m_source->poll();
+    if (!reports.empty())
+        m_inUseUntil = timeSource().nowMs() + kInUseMs;
+    for (const PadReport& report : reports)
         handle(report);
     if (m_looksLeft > 0)
         --m_looksLeft;
@@ -185,7 +194,11 @@ void Pads::schedule()
     if (!m_source)
         return;
     if (m_source->padCount() > 0) {
-        m_poll->setInterval(kPollMs);
+        bool held = false;
+        for (int holders : m_holders)
+            held = held || holders > 0;
+        const bool inUse = held || timeSource().nowMs() < m_inUseUntil;
+        m_poll->setInterval(inUse ? kPollMs : kRestingPollMs);
         m_poll->start();
     } else if (m_looksLeft > 0) {
         m_poll->setInterval(kLookAfterChangeMs);

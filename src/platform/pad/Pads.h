@@ -7,9 +7,13 @@
 // at any time; one that goes away lets go of what it held.
 //
 // Cost: with no pad plugged in nothing wakes the game; a change in
-// /dev/input (a pad plugged in) makes it look a few times, and while a pad
-// is present it looks every kPollMs milliseconds, since SDL learns of a
-// pad's buttons only when its events are pumped.
+// /dev/input (a pad plugged in) makes it look a few times. While a pad is
+// present it has to look, since SDL learns of a pad's buttons only when its
+// events are pumped: every kPollMs milliseconds while the pads are in use
+// (a button went down or up in the last kInUseMs, or one is held), every
+// kRestingPollMs while they lie untouched. A real pad's presses wait in the
+// kernel's queue meanwhile, so none is lost; the first after a rest comes
+// at most kRestingPollMs late.
 
 #include "platform/pad/PadEvent.h"
 
@@ -36,8 +40,10 @@ class Timer;
 class Pads : public QObject {
     Q_OBJECT
 public:
-    // While a pad is present: 30 looks a second.
-    static constexpr int kPollMs = 33;
+    // While a pad is in use: 60 looks a second; at rest: 4.
+    static constexpr int kPollMs = 16;
+    static constexpr int kRestingPollMs = 250;
+    static constexpr int kInUseMs = 3000;
     // After a change in /dev/input with no pad open: every 100 ms for 3 s,
     // long enough for the device to be set up for SDL to open.
     static constexpr int kLookAfterChangeMs = 100;
@@ -62,6 +68,8 @@ public:
     // delivers what happened.
     void pollNow();
     bool isPolling() const;
+    // The time between looks now, in milliseconds; 0 while not looking.
+    int pollInterval() const;
     int padCount() const;
     // True while some pad holds the button.
     bool isHeld(PadButton button) const { return m_holders[size_t(button)] > 0; }
@@ -92,6 +100,7 @@ private:
     Timer* m_repeat = nullptr;
     QFileSystemWatcher* m_devices = nullptr;
     int m_looksLeft = 0;
+    int64_t m_inUseUntil = 0; // clock ms; looks come quickly until then
     // How many (pad, control) pairs hold each button.
     std::array<int, kPadButtonCount> m_holders{};
     // The window each press went to, for its release; null when it went

@@ -159,15 +159,27 @@ TEST_F(Pads, APadPulledOutMidPressLetsGoOfWhatItHeld)
     EXPECT_EQ(pads.pads().padCount(), 0);
 }
 
-TEST_F(Pads, LookingSleepsWhileNoPadIsThere)
+TEST_F(Pads, LookingSleepsWhileNoPadIsThereAndSlowsWhileTheyRest)
 {
+    ManualClock clock;
     support::VirtualPads pads;
     ASSERT_TRUE(pads.started());
     EXPECT_FALSE(pads.pads().isPolling()) << "no pad: nothing wakes the game";
     const int pad = pads.plugIn();
-    EXPECT_TRUE(pads.pads().isPolling());
+    EXPECT_EQ(pads.pads().pollInterval(), platform::Pads::kPollMs);
+    // Untouched, the looks slow down; a press brings them back.
+    clock.advance(platform::Pads::kInUseMs + platform::Pads::kRestingPollMs);
+    EXPECT_EQ(pads.pads().pollInterval(), platform::Pads::kRestingPollMs);
+    pads.hold(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(pads.pads().pollInterval(), platform::Pads::kPollMs);
+    clock.advance(2 * platform::Pads::kInUseMs);
+    EXPECT_EQ(pads.pads().pollInterval(), platform::Pads::kPollMs) << "a button held keeps them quick";
+    pads.release(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    clock.advance(platform::Pads::kInUseMs + platform::Pads::kRestingPollMs);
+    EXPECT_EQ(pads.pads().pollInterval(), platform::Pads::kRestingPollMs);
     pads.pullOut(pad);
     EXPECT_FALSE(pads.pads().isPolling());
+    (void)seen();
 }
 
 TEST_F(Pads, AHeldDirectionRepeats)
