@@ -113,6 +113,7 @@ int main(int argc, char** argv)
     exitAtTitleForTests(title);
     // The controllers' module loads once the title menu shows, never before.
     platform::Pads pads;
+    QObject::connect(&pads, &platform::Pads::started, [&timings] { timings.mark(QStringLiteral("controllers started")); });
     pads.startAfterFirstPaint(&title, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                                           + QStringLiteral("/arnelia/") + QLatin1String(platform::kMappingFileName));
     title.exec();

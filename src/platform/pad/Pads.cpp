@@ -147,6 +147,7 @@ bool Pads::start(const QString& mappingFile)
     m_devices->addPath(QDir(input).exists() ? input : QStringLiteral("/dev"));
     connect(m_devices, &QFileSystemWatcher::directoryChanged, this, &Pads::devicesChanged);
     pollNow();
+    emit started();
     return true;
 }
 

@@ -64,6 +64,12 @@ public:
     bool start(const QString& mappingFile);
     bool isStarted() const { return m_source != nullptr; }
 
+signals:
+    // The module is loaded and the first look made.
+    void started();
+
+public:
+
     // Looks at the pads now, as the timer does: pumps SDL's events and
     // delivers what happened.
     void pollNow();

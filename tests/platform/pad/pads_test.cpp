@@ -285,3 +285,26 @@ TEST(PadTarget, NothingWhenNoWindowIsUp)
 }
 
 } // namespace
+
+namespace {
+
+// Nothing of SDL before the title menu has painted: the module loads after
+// the window's first paint, not when asked.
+TEST(PadStart, TheModuleLoadsOnlyAfterTheWindowsFirstPaint)
+{
+    QDialog title;
+    platform::Pads pads;
+    pads.startAfterFirstPaint(&title, QString());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pads.isStarted());
+    bool startedSeen = false;
+    QObject::connect(&pads, &platform::Pads::started, [&] { startedSeen = true; });
+    title.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&title));
+    title.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pads.isStarted());
+    EXPECT_TRUE(startedSeen);
+}
+
+} // namespace
