@@ -54,17 +54,20 @@ platform::StoryChoice chooseStory(const platform::GameOptions& options, const ch
 }
 
 // A hook for the install tests only: with ARNELIA_EXIT_AT_TITLE set, the
-// game says which story, progress file and sound module it chose once the
-// title menu is up, and ends with status 0.
+// game says which story, progress file, sound module and controller module
+// it chose once the title menu is up, and ends with status 0.
 void exitAtTitleForTests(Form0& title)
 {
     if (qEnvironmentVariableIsEmpty("ARNELIA_EXIT_AT_TITLE"))
         return;
     QTimer::singleShot(0, &title, [&title] {
         const QString module = platform::soundModuleFile();
-        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n")
+        const QString pads = platform::Pads::moduleFile();
+        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n"
+                                     "controller module: %4\n")
                           .arg(platform::programFolder(), SettingsStore::filePath(),
-                               module.isEmpty() ? QStringLiteral("none") : module));
+                               module.isEmpty() ? QStringLiteral("none") : module,
+                               pads.isEmpty() ? QStringLiteral("none") : pads));
         title.done(0);
     });
 }
@@ -113,7 +116,8 @@ int main(int argc, char** argv)
     exitAtTitleForTests(title);
     // The controllers' module loads once the title menu shows, never before.
     platform::Pads pads;
-    QObject::connect(&pads, &platform::Pads::started, [&timings] { timings.mark(QStringLiteral("controllers started")); });
+    QObject::connect(&pads, &platform::Pads::started,
+                     [&timings] { timings.mark(QStringLiteral("controllers started")); });
     pads.startAfterFirstPaint(&title, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                                           + QStringLiteral("/arnelia/") + QLatin1String(platform::kMappingFileName));
     title.exec();

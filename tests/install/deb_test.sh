@@ -35,4 +35,5 @@ grep -qx 'no problems' "$work/check.log" || fail "arnelia-check: $(cat "$work/ch
 out="$(at_title "$work" "$work/root/usr/games/arnelia")"
 expect_line "$out" "story: $work/root/usr/share/arnelia"
 grep -qE "^sound module: $work/root/usr/lib/(.*/)?arnelia/arnelia-sound.so\$" <<<"$out" || fail "no sound module: $out"
+grep -qE "^controller module: $work/root/usr/lib/(.*/)?arnelia/arnelia-pad.so\$" <<<"$out" || fail "no controller module: $out"
 echo "package: ok"

@@ -32,6 +32,7 @@ expect_line "$out" "title menu shown"
 expect_line "$out" "story: $work/prefix/share/arnelia"
 expect_line "$out" "$bundled"
 expect_line "$out" "sound module: $work/prefix/$module"
+expect_line "$out" "controller module: $work/prefix/${module%/*}/arnelia-pad.so"
 
 ln -s "$work/prefix/bin/arnelia" "$work/links/play-arnelia"
 out="$(at_title "$work/elsewhere" "$work/links/play-arnelia")"

@@ -157,10 +157,11 @@ TEST_F(PadPlaythrough, TheWholeStoryFromTheTitleMenuToFin)
                 return;
             }
             // New game: the first press shows the focus there.
-            player.press(title.pic_new[0]->hasFocus() && title.pic_new[1]->isVisible() ? SDL_CONTROLLER_BUTTON_A
-                                                                                         : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            const bool onNewGame = title.pic_new[0]->hasFocus() && title.pic_new[1]->isVisible();
+            player.press(onNewGame ? SDL_CONTROLLER_BUTTON_A : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         } else if (top) {
-            problems << QStringLiteral("an unexpected window: %1").arg(QString::fromLatin1(top->metaObject()->className()));
+            problems << QStringLiteral("an unexpected window: %1")
+                            .arg(QString::fromLatin1(top->metaObject()->className()));
             top->close();
         }
     });
