@@ -1,15 +1,21 @@
+#include "diagnostics/Diagnostic.h"
+#include "effects/DrawEffect.h"
 #include "menus/Form0.h"
 #include "platform/files/DataPath.h"
 #include "platform/pad/PadMappings.h"
 #include "platform/pad/Pads.h"
 #include "platform/program/Allocator.h"
 #include "platform/program/CommandLine.h"
+#include "platform/program/FolderBytes.h"
 #include "platform/program/StartupTimings.h"
 #include "platform/program/StoryFolder.h"
 #include "platform/sound/Sound.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/WindowScale.h"
+#include "scenario/Controller.h"
 #include "scenario/Form1.h"
+#include "scenario/ScriptWatch.h"
+#include "state/GameState.h"
 #include "state/SettingsStore.h"
 
 #include <QApplication>
@@ -65,11 +71,31 @@ void exitAtTitleForTests(Form0& title)
         const QString pads = platform::Pads::moduleFile();
         print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n"
                                      "controller module: %4\n")
-                          .arg(platform::programFolder(), SettingsStore::filePath(),
+                          .arg(diag::textForTerminal(platform::programFolder()), SettingsStore::filePath(),
                                module.isEmpty() ? QStringLiteral("none") : module,
                                pads.isEmpty() ? QStringLiteral("none") : pads));
         title.done(0);
     });
+}
+
+// An author's start: the game window straight at a chapter (and line), as a
+// replay whose stores are kept in memory, so that nothing of the player's
+// progress, read messages or reading place changes. The program ends with
+// the window.
+int playFromChapter(int16_t chapter, int line)
+{
+    SettingsStore::setKeptInMemory(true);
+    // What the title menu does when it loads, and the chapter select when a
+    // chapter's button is pressed.
+    DrawEffect::Plain_mask = -1;
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
+    Module1::LoadSettings();
+    Module1::state.Chapter_no = chapter;
+    Module1::state.Replay_mode = 1;
+    Form1 game;
+    game.controller().setStartLine(line);
+    game.exec();
+    return 0;
 }
 
 } // namespace
@@ -87,12 +113,23 @@ int main(int argc, char** argv)
     print(stderr, command.err);
     if (!command.options)
         return command.exitStatus;
-    const platform::StoryChoice story = chooseStory(*command.options, argv[0]);
+    platform::GameOptions options = *command.options;
+    // The folder by its own bytes: its name need not be text.
+    if (!options.storyFolder.isEmpty())
+        options.storyFolder = platform::folderPathFromBytes(platform::argumentBytes(argc, argv, options.storyFolder));
+    const platform::StoryChoice story = chooseStory(options, argv[0]);
     if (!story.error.isEmpty()) {
-        print(stderr, QStringLiteral("arnelia: %1\n").arg(story.error));
+        print(stderr, QStringLiteral("arnelia: %1\n").arg(diag::textForTerminal(story.error)));
         return 2;
     }
     platform::useStory(story, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (options.line > 0) {
+        const QString problem = scenario::startLineProblem(*options.chapter, options.line);
+        if (!problem.isEmpty()) {
+            print(stderr, QStringLiteral("arnelia: --line %1: %2\n").arg(options.line).arg(diag::textForTerminal(problem)));
+            return 2;
+        }
+    }
     timings.mark(QStringLiteral("command line and story"));
 
     QApplication app(argc, argv);
@@ -104,9 +141,13 @@ int main(int argc, char** argv)
     platform::installFontSubstitutes();
     timings.mark(QStringLiteral("fonts"));
     // Auto needs the screen, known only once Qt has connected to it.
-    const int scale = command.options->scale;
+    const int scale = options.scale;
     platform::setGlobalScale(scale > 0 ? scale
                                        : platform::autoScale(QGuiApplication::primaryScreen(), Form1::kClientSize.height()));
+
+    scenario::setWatchingScripts(options.watch);
+    if (options.chapter)
+        return playFromChapter(*options.chapter, options.line);
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.

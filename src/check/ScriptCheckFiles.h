@@ -26,6 +26,9 @@ class DataFiles {
 public:
     explicit DataFiles(const QString& folder) : m_folder(folder) {}
 
+    // The story folder every file must stay inside.
+    const QString& folder() const { return m_folder; }
+
     // The file `name` stands for, found as the game finds it ('\' or '/',
     // any case); empty for a name that would leave the folder.
     QString resolve(const script::DataName& name) const;

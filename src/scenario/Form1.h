@@ -33,6 +33,7 @@ namespace scenario {
 class Controller;
 class FullScreen;
 class Interpreter;
+class ScriptWatch;
 }
 namespace stage {
 class BacklogView;
@@ -125,6 +126,7 @@ private:
     bool openSettings() override;
     bool askName(const scenario::NamePrompt& prompt) override;
     bool askResume() override;
+    void scriptOpened(const QString& path) override;
     void closeWindow() override { close(); }
     QWidget* widget() override { return this; }
 
@@ -159,6 +161,7 @@ private:
     std::unique_ptr<scenario::Interpreter> m_interpreter;
     std::unique_ptr<scenario::Controller> m_controller;
     scenario::FullScreen* m_fullScreen = nullptr; // owned by this window
+    scenario::ScriptWatch* m_watch = nullptr;     // with --watch; owned by this window
     // A touch that began on the message window: where and when (clock ms).
     struct Touch {
         bool active = false;

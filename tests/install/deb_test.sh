@@ -31,7 +31,7 @@ fi
 dpkg -x "$deb" "$work/root"
 [ -n "$(find "$work/root/usr/lib" -path '*/arnelia/arnelia-sound.so')" ] || fail "the package lacks the sound module"
 "$work/root/usr/games/arnelia-check" "$work/root/usr/share/arnelia" >"$work/check.log" || fail "$(cat "$work/check.log")"
-grep -qx 'no problems' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
+grep -qE '^no problems(, [0-9]+ notes?)?$' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
 out="$(at_title "$work" "$work/root/usr/games/arnelia")"
 expect_line "$out" "story: $work/root/usr/share/arnelia"
 grep -qE "^sound module: $work/root/usr/lib/(.*/)?arnelia/arnelia-sound.so\$" <<<"$out" || fail "no sound module: $out"

@@ -62,7 +62,10 @@ grep -qF "arnelia: no story found: none of $work/lonely, " <<<"$err" || fail "no
 # A Windows-made story given on the command line: its own progress file.
 story="$work/Windows Story"
 "$here/make_windows_story.sh" "$work/moved/share/arnelia" "$story"
-"$work/moved/bin/arnelia-check" "$story" | grep -qx 'no problems' || fail "arnelia-check on $story"
+check="$("$work/moved/bin/arnelia-check" "$story")" || fail "arnelia-check on $story: $check"
+grep -qE '^no problems(, [0-9]+ notes?)?$' <<<"$check" || fail "arnelia-check on $story: $check"
+# Every file is found, in its other case and folder, as the game finds it.
+if grep -q ': note: unused' <<<"$check"; then fail "arnelia-check on $story: $check"; fi
 out="$(at_title "$work/elsewhere" "$work/moved/bin/arnelia" "$story")"
 expect_line "$out" "story: $story"
 grep -qE "^progress: $XDG_CONFIG_HOME/arnelia/stories/Windows_Story-[0-9a-f]{8}\.ini\$" <<<"$out" ||

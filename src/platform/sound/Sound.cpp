@@ -7,6 +7,8 @@
 #include "platform/text/Cp932.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 #include <QTimer>
@@ -210,7 +212,7 @@ std::shared_ptr<const sound::Pcm> SoundPlayer::soundFor(const QString& name, con
         return fail(diag::Kind::NameRefused, QStringLiteral("the name leaves the program folder"));
     if (!ensureOutput())
         return fail(diag::Kind::SoundUndecodable, QStringLiteral("the sound module is missing"));
-    diag::Checked<sound::Pcm> decoded = m_output->load(resolved);
+    diag::Checked<sound::Pcm> decoded = m_output->load(storyPathOf(resolved));
     if (!decoded.clean())
         return fail(decoded.problems.front().kind, decoded.problems.front().what);
     m_recent = std::make_shared<const sound::Pcm>(std::move(decoded.value));
@@ -316,7 +318,19 @@ void SoundPlayer::shutdown()
 
 bool sndPlaySoundA(const QByteArray& path, unsigned flags)
 {
-    return player().play(decodeCp932(path), flags);
+    // Only the script's part of the path is CP932: the folder's own bytes
+    // are taken as they stand.
+    const QByteArray folder = QFile::encodeName(programFolder());
+    const bool inFolder = path.size() > folder.size() && path.startsWith(folder) &&
+                          (path[folder.size()] == '\\' || path[folder.size()] == '/');
+    const QString text = inFolder ? programFolder() + decodeCp932(QByteArrayView(path).sliced(folder.size()))
+                                  : decodeCp932(path);
+    return player().play(text, flags);
+}
+
+QByteArray soundPathBytes(const QString& relative)
+{
+    return QFile::encodeName(programFolder()) + encodeCp932(relative);
 }
 
 bool soundPlaying()

@@ -1,8 +1,5 @@
 #include "platform/sound/decode/SoundDecode.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <sndfile.h>
 
 #include <algorithm>
@@ -253,48 +250,19 @@ diag::Checked<Pcm> decodeBytes(const QByteArray& data, const diag::Where& where,
     return result;
 }
 
-// The file's bytes, mapped rather than copied where the system allows.
-struct FileBytes {
-    QFile file;
-    QByteArray bytes;
-    QString error;
-};
-
-bool readBytes(const QString& path, FileBytes& out)
+diag::Checked<Pcm> loadFile(const storyfile::StoryPath& file, const diag::Where& where, QString* kind)
 {
-    out.file.setFileName(path);
-    if (!out.file.open(QIODevice::ReadOnly)) {
-        out.error = out.file.errorString();
-        return false;
-    }
-    const qint64 size = out.file.size();
-    if (size == 0)
-        return true;
-    if (const uchar* mapped = out.file.map(0, size)) {
-        out.bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
-        return true;
-    }
-    out.bytes = out.file.readAll();
-    if (out.bytes.size() != size) {
-        out.error = out.file.errorString();
-        return false;
-    }
-    return true;
-}
-
-diag::Checked<Pcm> loadFile(const QString& path, const diag::Where& where, QString* kind)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (file.path.isEmpty())
         return refused(QStringLiteral("the file does not exist"), where, diag::Kind::FileMissing);
-    if (info.isDir())
-        return refused(QStringLiteral("it is a folder, not a file"), where, diag::Kind::FileMissing);
-    if (info.size() > kLargestSoundFile)
+    diag::Checked<storyfile::StoryFile> opened = storyfile::StoryFile::open(file);
+    if (!opened.clean()) {
+        const diag::Diagnostic& why = opened.problems.front();
+        return refused(why.what, where, why.kind);
+    }
+    if (opened.value.size() > kLargestSoundFile)
         return refused(QStringLiteral("the file is too large for a sound"), where);
-    FileBytes file;
-    if (!readBytes(path, file))
-        return refused(file.error, where, diag::Kind::FileUnreadable);
-    return decodeBytes(file.bytes, where, kind);
+    // Mapped rather than copied where the system allows.
+    return decodeBytes(opened.value.mapped(), where, kind);
 }
 
 } // namespace
@@ -304,15 +272,15 @@ diag::Checked<Pcm> decodeSound(const QByteArray& data, const diag::Where& where)
     return decodeBytes(data, where, nullptr);
 }
 
-diag::Checked<Pcm> loadSound(const QString& path, const diag::Where& where)
+diag::Checked<Pcm> loadSound(const storyfile::StoryPath& file, const diag::Where& where)
 {
-    return loadFile(path, where, nullptr);
+    return loadFile(file, where, nullptr);
 }
 
-diag::Checked<SoundVerdict> checkSound(const QString& path, const diag::Where& where)
+diag::Checked<SoundVerdict> checkSound(const storyfile::StoryPath& file, const diag::Where& where)
 {
     diag::Checked<SoundVerdict> verdict;
-    diag::Checked<Pcm> decoded = loadFile(path, where, &verdict.value.kind);
+    diag::Checked<Pcm> decoded = loadFile(file, where, &verdict.value.kind);
     verdict.problems = std::move(decoded.problems);
     verdict.value.plays = verdict.problems.empty();
     verdict.value.durationMs = decoded.value.durationMs();

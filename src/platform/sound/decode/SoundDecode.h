@@ -10,6 +10,7 @@
 // names an MP3 "bell.wav" still means a bell, so it rings.
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/storyfile/StoryFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -47,12 +48,14 @@ inline constexpr int64_t kLargestSoundFile = 64 * 1024 * 1024;
 // into the problem as it is.
 diag::Checked<Pcm> decodeSound(const QByteArray& data, const diag::Where& where = {});
 
-// Reads the file at `path` (a local path, already resolved) and decodes it.
-// A missing file, a folder or a file too large gives a problem of its own.
-diag::Checked<Pcm> loadSound(const QString& path, const diag::Where& where = {});
+// Reads the file at `file.path` (a local path, already resolved) as a story
+// file (storyfile/StoryFile.h: a regular file inside `file.folder`) and
+// decodes it. A file that is missing, not a regular file, outside the
+// folder or too large gives a problem of its own.
+diag::Checked<Pcm> loadSound(const storyfile::StoryPath& file, const diag::Where& where = {});
 
 // The checker's one question: would the game play this file, and if not,
 // why. Decodes it exactly as the game would, and keeps no samples.
-diag::Checked<SoundVerdict> checkSound(const QString& path, const diag::Where& where = {});
+diag::Checked<SoundVerdict> checkSound(const storyfile::StoryPath& file, const diag::Where& where = {});
 
 } // namespace sound

@@ -29,7 +29,7 @@ class SdlSoundOutput final : public sounddevice::SoundOutput {
 public:
     ~SdlSoundOutput() override { close(); }
 
-    diag::Checked<sound::Pcm> load(const QString& path) override { return sound::loadSound(path); }
+    diag::Checked<sound::Pcm> load(const storyfile::StoryPath& file) override { return sound::loadSound(file); }
     bool open(QString* why) override;
     void close() override;
     bool isOpen() const override { return m_device != 0; }

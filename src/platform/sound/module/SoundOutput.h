@@ -17,8 +17,9 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // Reads and decodes the file at `path` (local, resolved).
-    virtual diag::Checked<sound::Pcm> load(const QString& path) = 0;
+    // Reads and decodes the file at `file.path` (local, resolved), which
+    // must stay inside `file.folder`.
+    virtual diag::Checked<sound::Pcm> load(const storyfile::StoryPath& file) = 0;
 
     // Opens the audio device; false, with `why`, when none can be opened.
     virtual bool open(QString* why) = 0;
