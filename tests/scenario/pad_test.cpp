@@ -277,10 +277,13 @@ TEST_F(TouchGame, ATapOnTheSceneIsItsClickAndASwipeDownTheMessageWindowReadsBack
     swipe(form, QPoint(300, 410), QPoint(305, 500));
     ASSERT_TRUE(form.backlogView().isOpen());
     EXPECT_EQ(speaker(), QStringLiteral("A"));
-    // A long press is a right click: on the backlog it closes it.
+    // A long press is a right click: on the backlog's list it closes it.
     swipe(form, QPoint(300, 200), QPoint(300, 200), 1000);
     EXPECT_FALSE(form.backlogView().isOpen());
-    EXPECT_EQ(speaker(), QStringLiteral("A")) << "and is no click on what lies under it";
+    // And it is no click on what lies under it: the scene opens no settings.
+    swipe(form, QPoint(300, 200), QPoint(300, 200), 1000);
+    EXPECT_EQ(m_dialogs->settingsShown, 1);
+    EXPECT_EQ(speaker(), QStringLiteral("A"));
 }
 
 } // namespace
