@@ -179,6 +179,8 @@ void SdlPadSource::removed(int pad, std::vector<PadReport>& out)
     const auto found = m_pads.find(pad);
     if (found == m_pads.end())
         return;
+    // SDL lets go of a pad's buttons and axes before it says the pad is
+    // gone; should a driver not, what it held is let go of here.
     for (size_t i = 0; i < size_t(Control::Count); ++i)
         if (found->second.held.test(i))
             out.push_back({PadReport::Kind::Released, pad, Control(i), {}, {}});
