@@ -13,6 +13,7 @@
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
+#include "support/VirtualPad.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <SDL.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -35,19 +35,6 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-void plugInVirtualPad()
-{
-    SDL_VirtualJoystickDesc description{};
-    description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    description.naxes = SDL_CONTROLLER_AXIS_MAX;
-    description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    description.name = "Virtual bench pad";
-    const int index = SDL_JoystickAttachVirtualEx(&description);
-    if (index < 0 || !SDL_JoystickOpen(index))
-        std::fprintf(stderr, "pad_idle_bench: no virtual pad: %s\n", SDL_GetError());
 }
 
 } // namespace
@@ -82,13 +69,12 @@ int main(int argc, char** argv)
     while (game.messageWindow().lbl_Next->isHidden() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
-    platform::Pads pads;
-    if (!pads.start(QString()))
+    support::VirtualPads virtualPads;
+    if (!virtualPads.started())
         return 1;
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     for (int i = 0; i < padCount; ++i)
-        plugInVirtualPad();
-    pads.pollNow();
+        virtualPads.plugIn();
+    platform::Pads& pads = virtualPads.pads();
 
     // Measured once the pads have lain untouched long enough to rest.
     QTimer::singleShot(platform::Pads::kInUseMs + 1000, &app, [&] {
