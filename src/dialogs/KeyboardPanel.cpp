@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTouchEvent>
 
 #include <cmath>
 #include <limits>
@@ -53,6 +54,10 @@ KeyboardPanel::KeyboardPanel(QLineEdit* target, QWidget* dialog)
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    // Fingers press keys here directly rather than through the clicks Qt
+    // makes of them, which lose the first release on a window that takes
+    // no focus.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setColours(this, Qt::white, kText);
     layOutKeys();
     // What the player types or places on the box themselves ends it.
@@ -136,7 +141,47 @@ bool KeyboardPanel::event(QEvent* event)
             padPressed(pad->button()); // OK may close the dialog and this panel
         return true;
     }
-    return DesignedWindow::event(event);
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touched(static_cast<QTouchEvent*>(event)); // OK may close the dialog and this panel
+        return true;
+    default:
+        return DesignedWindow::event(event);
+    }
+}
+
+// As the mouse does: the key a finger goes down on, pressed when it comes
+// up there.
+void KeyboardPanel::touched(QTouchEvent* touch)
+{
+    touch->accept();
+    if (touch->points().isEmpty())
+        return;
+    const int at = keyAt(platform::toDesigned(this, touch->points().constFirst().position()));
+    switch (touch->type()) {
+    case QEvent::TouchBegin:
+        m_pressed = at;
+        if (at >= 0)
+            m_cursor = at;
+        update();
+        return;
+    case QEvent::TouchEnd: {
+        const int pressed = std::exchange(m_pressed, -1);
+        update();
+        if (pressed >= 0 && at == pressed)
+            press(m_keys[size_t(pressed)]);
+        return;
+    }
+    case QEvent::TouchCancel:
+        m_pressed = -1;
+        update();
+        return;
+    default:
+        return;
+    }
 }
 
 QRect KeyboardPanel::keyRect(const QString& text) const

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QLineEdit;
+class QTouchEvent;
 
 namespace dialogs {
 
@@ -71,6 +72,7 @@ private:
     };
 
     void layOutKeys();
+    void touched(QTouchEvent* touch);
     void press(const Key& key);
     void moveCursor(int dx, int dy);
     int keyAt(QPointF designed) const;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QTest>
 #include <QTimer>
 
@@ -91,6 +92,8 @@ protected:
         m_dialog = std::make_unique<Form3>();
         m_dialog->Text1->setText(QStringLiteral("ロウェン"));
         m_dialog->Text1Tag = QStringLiteral("1");
+        // Modal, as the game opens it.
+        m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->show();
         m_dialog->openKeyboard();
         ASSERT_TRUE(m_dialog->keyboard()->isVisible());
@@ -139,6 +142,25 @@ TEST_F(KeyboardKeys, TheMouseTypesOverTheProposalAndTheMarksVoiceTheLastCharacte
     click(QStringLiteral("OK"));
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_EQ(Module1::state.Chara_nm, QStringLiteral("かば ヴ"));
+}
+
+TEST_F(KeyboardKeys, AFingerTypesToo)
+{
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    dialogs::KeyboardPanel* panel = m_dialog->keyboard();
+    for (const QString& key : {QStringLiteral("ね"), QStringLiteral("こ")}) {
+        const QPoint at = panel->keyRect(key).center();
+        QTest::touchEvent(panel, screen).press(0, at, panel);
+        QTest::touchEvent(panel, screen).release(0, at, panel);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(text(), QStringLiteral("ねこ"));
+    // A finger that slides off the key it went down on presses nothing.
+    const QPoint from = panel->keyRect(QStringLiteral("い")).center();
+    QTest::touchEvent(panel, screen).press(0, from, panel);
+    QTest::touchEvent(panel, screen).move(0, from + QPoint(0, 60), panel);
+    QTest::touchEvent(panel, screen).release(0, from + QPoint(0, 60), panel);
+    EXPECT_EQ(text(), QStringLiteral("ねこ"));
 }
 
 TEST_F(KeyboardKeys, TheTextBoxsLengthLimitHolds)

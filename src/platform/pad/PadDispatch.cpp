@@ -10,6 +10,12 @@
 namespace platform {
 namespace {
 
+bool& everActive()
+{
+    static bool active = false;
+    return active;
+}
+
 // Sends the event to the focus widget and up its parents to the window,
 // until one accepts it. A widget may open a modal window inside its handler
 // and any of them may be gone when it returns.
@@ -72,11 +78,26 @@ bool everyWindowMeaning(QWidget* window, PadButton button)
 
 } // namespace
 
+void watchActivation()
+{
+    static bool watching = false;
+    if (watching || !qGuiApp)
+        return;
+    watching = true;
+    everActive() = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            everActive() = true;
+    });
+}
+
 QWidget* padTarget()
 {
     // SDL owns no window here and reports the pad whichever program is in
     // front: the pad counts only while the game is, as a keyboard would.
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+    // Where nothing ever made the game active (an X server without a window
+    // manager, as a television box may run it), the game is the one in front.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive && everActive())
         return nullptr;
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;

@@ -22,8 +22,10 @@ class QWidget;
 namespace platform {
 
 // The window a press goes to now; null when the game is not the active
-// application or has no window up.
+// application (having been it before) or has no window up.
 QWidget* padTarget();
+// Starts noting whether the game was ever the active application, once.
+void watchActivation();
 
 // Delivers a press to `window`; false when nothing took it, not even the
 // button's meaning in every window.

@@ -87,6 +87,7 @@ std::unique_ptr<paddevice::PadSource> loadSource(QString* why)
 Pads::Pads(QObject* parent)
     : QObject(parent), m_poll(new Timer(this, kPollMs)), m_repeat(new Timer(this, kFirstRepeatMs))
 {
+    watchActivation();
     connect(m_poll, &Timer::tick, this, &Pads::pollNow);
     connect(m_repeat, &Timer::tick, this, &Pads::repeatTicked);
     // Leaving the game for another program lets go of every button, as a
@@ -143,8 +144,7 @@ bool Pads::start(const QString& mappingFile)
     // itself, for the first one): the watch wakes the game then and only
     // then.
     m_devices = new QFileSystemWatcher(this);
-    const QString input = QStringLiteral("/dev/input");
-    m_devices->addPath(QDir(input).exists() ? input : QStringLiteral("/dev"));
+    watchDevices();
     connect(m_devices, &QFileSystemWatcher::directoryChanged, this, &Pads::devicesChanged);
     pollNow();
     emit started();
@@ -166,8 +166,22 @@ int Pads::pollInterval() const
     return m_poll->isEnabled() ? m_poll->interval() : 0;
 }
 
+// /dev/input itself once it is there, /dev until then (the first pad makes
+// the folder).
+void Pads::watchDevices()
+{
+    const QString input = QStringLiteral("/dev/input");
+    if (QDir(input).exists()) {
+        if (!m_devices->directories().contains(input))
+            m_devices->addPath(input);
+    } else if (m_devices->directories().isEmpty()) {
+        m_devices->addPath(QStringLiteral("/dev"));
+    }
+}
+
 void Pads::devicesChanged()
 {
+    watchDevices();
     m_looksLeft = kLooksAfterChange;
     pollNow();
 }

@@ -96,6 +96,7 @@ private:
     void deliverPending();
     void repeatTicked();
     void devicesChanged();
+    void watchDevices();
     void schedule();
 
     std::unique_ptr<paddevice::PadSource> m_source;
