@@ -68,6 +68,10 @@ void ItemPicture::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         event->accept();
+        // While the focus does not show, the key shows it: no item the
+        // player has not seen starts a game.
+        if (platform::showFocus(window()))
+            return;
         if (!event->isAutoRepeat())
             emit clicked(); // may open a modal window; nothing here runs after it
         return;

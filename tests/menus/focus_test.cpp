@@ -107,11 +107,14 @@ TEST_F(Focus, ThePointersHighlightsFollowTheDesignBesideTheFocus)
     EXPECT_FALSE(lit(title.pic_info));
 }
 
-TEST_F(Focus, EnterAndSpaceClickTheFocusedItem)
+TEST_F(Focus, EnterAndSpaceClickTheFocusedItemOnceTheFocusShows)
 {
     Form0 title;
     bringUp(title);
-    type(title, Qt::Key_Tab);
+    // Before the focus shows, Enter only shows it: no new game starts.
+    type(title, Qt::Key_Return);
+    EXPECT_TRUE(lit(title.pic_new));
+    EXPECT_FALSE(QApplication::activeModalWidget());
     type(title, Qt::Key_Tab);
     type(title, Qt::Key_Tab);
     ASSERT_TRUE(title.pic_info[0]->hasFocus());
@@ -279,6 +282,8 @@ TEST_F(Focus, TheResumeQuestionAnswersAWithYesAndBWithNo)
         dialogs::ResumeDialog question(nullptr);
         bringUp(question);
         EXPECT_TRUE(question.yes->hasFocus());
+        if (!platform::focusShown(&question))
+            pads.tap(SDL_CONTROLLER_BUTTON_A); // shows where the focus is
         pads.tap(button);
         EXPECT_FALSE(question.isVisible());
         EXPECT_EQ(question.result(), answer);

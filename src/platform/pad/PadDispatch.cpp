@@ -111,7 +111,9 @@ bool deliverPadPress(QWidget* window, PadButton button, bool autoRepeat)
     if (!window)
         return false;
     QPointer<QWidget> alive(window);
-    if (notePadInput(window, isDirection(button)))
+    // The first move or press in a window whose focus does not show shows
+    // it: nothing is pressed that the player has not seen.
+    if (notePadInput(window, isDirection(button) || button == PadButton::A))
         return true;
     PadEvent event(PadEvent::pressType(), button, autoRepeat);
     if (sendAlong(window, event))

@@ -12,8 +12,8 @@
 //  - Left and Right: the arrow keys (the next option button of a group, the
 //    interval's arrows);
 //  - the others nothing.
-// The first focus movement in a window whose focus is not shown yet only
-// shows it (platform::setRevealsFocusFirst).
+// The first focus movement or A in a window whose focus is not shown yet
+// only shows it (platform::setRevealsFocusFirst).
 
 #include "platform/pad/PadEvent.h"
 

@@ -130,10 +130,15 @@ bool focusShown(const QWidget* widget)
     return widget && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-bool notePadInput(QWidget* window, bool movesFocus)
+bool showFocus(QWidget* window)
+{
+    return showFocusFor(window, true);
+}
+
+bool notePadInput(QWidget* window, bool revealsFirst)
 {
     g_last = InputSource::Pad;
-    return showFocusFor(window, movesFocus);
+    return showFocusFor(window, revealsFirst);
 }
 
 void resetInputSource()

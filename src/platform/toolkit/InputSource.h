@@ -32,10 +32,16 @@ bool focusShown(const QWidget* widget);
 // its focus, for a widget that draws its focus by other means than a repaint.
 int focusShownChangeType();
 
+// Shows the window's focus; true when it was not shown and the window takes
+// this first press to show it (setRevealsFocusFirst): the press that asked
+// is to go no further.
+bool showFocus(QWidget* window);
+
 // A game controller's button was pressed over `window`: the pad is the last
-// input and the window shows its focus. For a focus movement (`movesFocus`),
-// true when it only revealed the focus and is to go no further.
-bool notePadInput(QWidget* window, bool movesFocus);
+// input and the window shows its focus. For a press that moves the focus or
+// presses the focused item (`revealsFirst`), true when it only revealed the
+// focus and is to go no further.
+bool notePadInput(QWidget* window, bool revealsFirst);
 
 // For tests: forgets the last input (None).
 void resetInputSource();
