@@ -2,6 +2,8 @@
 #include "effects/DrawEffect.h"
 #include "menus/Form0.h"
 #include "platform/files/DataPath.h"
+#include "platform/pad/PadMappings.h"
+#include "platform/pad/Pads.h"
 #include "platform/program/Allocator.h"
 #include "platform/program/CommandLine.h"
 #include "platform/program/FolderBytes.h"
@@ -59,20 +61,22 @@ platform::StoryChoice chooseStory(const platform::GameOptions& options, const ch
 }
 
 // A hook for the install tests only: with ARNELIA_EXIT_AT_TITLE set, the
-// game says which story and progress file it chose and loads its sound
-// module (saying whether it loads) once the title menu is up, and ends with
-// status 0. A value other than 1 names a sound of the story's snd folder,
-// which it then plays as a line "1,NAME" would, saying whether it played
-// and on what.
+// game says which story and progress file it chose, loads its sound
+// module (saying whether it loads) and names the controller module it found
+// once the title menu is up, and ends with status 0. A value other than 1
+// names a sound of the story's snd folder, which it then plays as a line
+// "1,NAME" would, saying whether it played and on what.
 void exitAtTitleForTests(Form0& title)
 {
     const QString hook = qEnvironmentVariable("ARNELIA_EXIT_AT_TITLE");
     if (hook.isEmpty())
         return;
     QTimer::singleShot(0, &title, [&title, hook] {
-        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n")
+        const QString pads = platform::Pads::moduleFile();
+        print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n"
+                                     "controller module: %4\n")
                           .arg(diag::textForTerminal(platform::programFolder()), SettingsStore::filePath(),
-                               platform::soundModuleStatus()));
+                               platform::soundModuleStatus(), pads.isEmpty() ? QStringLiteral("none") : pads));
         if (hook != QLatin1String("1")) {
             const QString relative = script::soundName(hook).path();
             const bool played = !platform::dataPath(relative).isEmpty()
@@ -163,6 +167,12 @@ int main(int argc, char** argv)
     timings.mark(QStringLiteral("title menu made"));
     timings.markAtFirstPaint(&title, QStringLiteral("title menu painted"));
     exitAtTitleForTests(title);
+    // The controllers' module loads once the title menu shows, never before.
+    platform::Pads pads;
+    QObject::connect(&pads, &platform::Pads::started,
+                     [&timings] { timings.mark(QStringLiteral("controllers started")); });
+    pads.startAfterFirstPaint(&title, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                          + QStringLiteral("/arnelia/") + QLatin1String(platform::kMappingFileName));
     title.exec();
     return 0;
 }

@@ -14,6 +14,9 @@ HEADER_ONLY = {
     # sndPlaySoundA loads the module at the first sound: it knows only the
     # module's interface, never its code.
     ("platform/sound", "platform/sound/module"),
+    # The controllers' part loads its module once the title menu shows, and
+    # likewise knows only its interface.
+    ("platform/pad", "platform/pad/module"),
     # The painting code and the baked table agree on the pictures' names.
     ("art", "art/baked"),
 }

@@ -45,6 +45,11 @@ enum class Kind {
     SettingValue, // a stored value that is not what the game writes
     SettingsFile, // the settings file cannot be read or written
 
+    // Game controllers.
+    PadMapping,  // a mapping line SDL refuses
+    PadUnmapped, // a pad without a mapping: not used
+    PadModule,   // the controller module or SDL's controller part cannot start
+
     // Drawing and the machine.
     Drawing, // a drawing request that cannot be honoured
     Font,    // a font that is not installed

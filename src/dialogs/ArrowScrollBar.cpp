@@ -1,10 +1,13 @@
 #include "dialogs/ArrowScrollBar.h"
 
+#include "platform/toolkit/InputSource.h"
 #include "platform/toolkit/WindowScale.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionFocusRect>
 
 namespace dialogs {
 namespace {
@@ -40,6 +43,8 @@ ArrowScrollBar::ArrowScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, paren
 {
     m_repeat.setInterval(80);
     connect(&m_repeat, &QTimer::timeout, this, &ArrowScrollBar::step);
+    // Reached by Tab, not by a click: the mouse works its arrows as designed.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 ArrowScrollBar::Arrow ArrowScrollBar::arrowAt(const QPoint& position) const
@@ -74,6 +79,28 @@ void ArrowScrollBar::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+// The number goes down with Up (the upper arrow) and Left, up with Down and
+// Right: the D-pad's left and right step it too. Tab and the rest go on to
+// the window.
+void ArrowScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
+    update();
+}
+
 void ArrowScrollBar::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
@@ -91,6 +118,12 @@ void ArrowScrollBar::paintEvent(QPaintEvent*)
     const double scale = platform::windowScale(this);
     paintArrowButton(painter, upper.adjusted(0, 0, -1, -1), true, m_held == Arrow::Up, value() > minimum(), scale);
     paintArrowButton(painter, lower.adjusted(0, 0, -1, -1), false, m_held == Arrow::Down, value() < maximum(), scale);
+    if (hasFocus() && platform::focusShown(this)) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 } // namespace dialogs

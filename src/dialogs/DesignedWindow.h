@@ -5,6 +5,9 @@
 // like the window that opens it), with the program's icon, centred on its
 // screen, its background picture drawn at the designed scale, and no way
 // out but its own buttons: Escape and the window system's close do nothing.
+// Tab, Shift+Tab, the arrow keys and a game controller's D-pad move its
+// focus, which shows once the player uses them; the controller's B presses
+// the button that leaves the window as its cancel would, where it has one.
 
 #include "dialogs/ScreenSupport.h"
 
@@ -13,6 +16,8 @@
 #include <QPixmap>
 #include <QSize>
 
+class QAbstractButton;
+class QKeyEvent;
 class QPaintEvent;
 
 namespace dialogs {
@@ -27,6 +32,14 @@ public slots:
     void reject() override;
 
 protected:
+    // The button a controller's B presses: the way out that stands for
+    // cancel (OK where there is no cancel). None by default: B does nothing.
+    virtual QAbstractButton* backButton() const { return nullptr; }
+
+    bool event(QEvent* event) override;
+    // Arrow keys that no control took move the focus as Tab does.
+    void keyPressEvent(QKeyEvent* event) override;
+
     // Drawn at the top-left corner at its designed size over `edge` (the
     // window's own colour shows where the picture is smaller).
     void setBackground(const QPixmap& picture, const QColor& edge = {});

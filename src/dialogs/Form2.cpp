@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -105,7 +107,54 @@ Form2::Form2(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
 {
     setBackground(dialogs::Artwork::dialogBackground());
     buildControls();
+    // The arrow keys of every option button (and the advance buttons' moves).
+    for (QRadioButton* button : Option1)
+        button->installEventFilter(this);
+    for (QRadioButton* button : Option3)
+        button->installEventFilter(this);
     Load();
+    placeTabStops();
+}
+
+// The dialog opens with the focus on the selected speed.
+void Form2::placeTabStops()
+{
+    for (QRadioButton* button : Option1)
+        if (button->isChecked())
+            button->setFocus(Qt::OtherFocusReason);
+}
+
+// Tab stops at the selected button of each group, then the interval's
+// arrows and OK, and the arrow keys move within a group, as option buttons
+// do. Qt's own chain would stop at whichever button of a group last had the
+// focus, and loses the groups inside the frames once the speed has it.
+bool Form2::focusNextPrevChild(bool next)
+{
+    const auto selected = [](const auto& group) -> QWidget* {
+        for (QRadioButton* button : group)
+            if (button->isChecked())
+                return button;
+        return group.front();
+    };
+    const std::array<QWidget*, 5> stops{selected(Option1), selected(Option2), VScroll1, selected(Option3), Command1};
+    const auto holds = [](const auto& group, const QWidget* widget) {
+        return std::find(group.begin(), group.end(), widget) != group.end();
+    };
+    const QWidget* focus = focusWidget();
+    int at = -1;
+    for (int i = 0; i < int(stops.size()); ++i)
+        if (stops[size_t(i)] == focus)
+            at = i;
+    if (holds(Option1, focus))
+        at = 0;
+    else if (holds(Option2, focus))
+        at = 1;
+    else if (holds(Option3, focus))
+        at = 3;
+    const int count = int(stops.size());
+    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[size_t(to)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 Form2::~Form2() = default;
@@ -298,14 +347,55 @@ void Form2::Command1_Click()
     accept();
 }
 
+QAbstractButton* Form2::backButton() const
+{
+    return Command1;
+}
+
 void Form2::done(int result)
 {
     m_closed = true;
     QDialog::done(result);
 }
 
+// An arrow key on an option button selects the next of its group to the
+// left (Left, Up) or right (Right, Down), raising its Click, as option
+// buttons do; at the group's end it goes on to the window, which moves the
+// focus to the control before or after. Done here rather than by Qt, whose
+// arrows select nothing while the Click of the previous one (a preview)
+// still runs.
+bool Form2::arrowInGroup(QRadioButton* button, int key)
+{
+    std::vector<QRadioButton*> group;
+    const auto take = [&](const auto& array) {
+        if (std::find(array.begin(), array.end(), button) != array.end())
+            group.assign(array.begin(), array.end());
+    };
+    take(Option1);
+    take(Option2);
+    take(Option3);
+    std::sort(group.begin(), group.end(), [](QRadioButton* a, QRadioButton* b) { return a->x() < b->x(); });
+    const auto at = std::find(group.begin(), group.end(), button);
+    if (at == group.end())
+        return false;
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    if ((back && at == group.begin()) || (!back && at + 1 == group.end()))
+        return false;
+    QRadioButton* next = back ? *(at - 1) : *(at + 1);
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    next->click(); // raises its Click, which may type a preview
+    return true;
+}
+
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QRadioButton*>(watched);
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        if (button && arrow && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+            return arrowInGroup(button, key);
+    }
     if (event->type() == QEvent::MouseMove) {
         for (int i = 0; i < int(Option2.size()); ++i)
             if (watched == Option2[i])

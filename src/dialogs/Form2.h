@@ -49,6 +49,9 @@ public slots:
     void done(int result) override;
 
 protected:
+    // OK: the dialog has no cancel.
+    QAbstractButton* backButton() const override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +60,8 @@ private:
     void buildModeGroup();
     void buildSoundGroup();
     void Load();
+    void placeTabStops();
+    bool arrowInGroup(QRadioButton* button, int key);
     void Option1_Click(int index);
     void Option2_MouseMove(int index);
     void Option3_Click(int index);

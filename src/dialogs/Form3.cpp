@@ -1,6 +1,9 @@
 #include "dialogs/Form3.h"
 
+#include "dialogs/KeyboardPanel.h"
 #include "dialogs/ScreenSupport.h"
+#include "platform/pad/PadEvent.h"
+#include "platform/toolkit/InputSource.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Twips.h"
 #include "platform/toolkit/WindowScale.h"
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 // OK is the only way out: Escape and a close request do nothing.
 Form3::Form3(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessTool, QSize(419, 49))
@@ -43,6 +47,57 @@ Form3::Form3(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
     Picture1 = new QWidget(this);
     Picture1->setGeometry(56, 32, 17, 17);
     dialogs::setColours(Picture1, Qt::white, Qt::black);
+
+    // Beside the text box, where the design leaves the row empty. Reached by
+    // Tab after OK; a click leaves the focus in the text box.
+    keyboardButton = new QPushButton(QStringLiteral("キーボード"), this);
+    keyboardButton->setGeometry(128, 16, 72, 25);
+    keyboardButton->setFont(platform::designFont(platform::kPGothic, 9));
+    keyboardButton->setAutoDefault(false);
+    keyboardButton->setFocusPolicy(Qt::TabFocus);
+    connect(keyboardButton, &QPushButton::clicked, this, &Form3::openKeyboard);
+}
+
+void Form3::openKeyboard()
+{
+    if (!m_keyboard) {
+        m_keyboard = new dialogs::KeyboardPanel(Text1, this);
+        // The keyboard's OK is the dialog's: the name goes the typed way.
+        connect(m_keyboard, &dialogs::KeyboardPanel::okPressed, Command2, &QPushButton::click);
+        connect(m_keyboard, &dialogs::KeyboardPanel::closeRequested, this, &Form3::closeKeyboard);
+    }
+    m_keyboard->openOver(this);
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form3::closeKeyboard()
+{
+    if (m_keyboard)
+        m_keyboard->hide();
+    activateWindow();
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+// While the keyboard shows, the controller's buttons are its. Without it,
+// A on the text box opens it (space there would type a space); the rest
+// have their meaning in every window (the D-pad moves to OK, A presses it).
+bool Form3::event(QEvent* event)
+{
+    const platform::PadEvent* pad = platform::PadEvent::from(event);
+    if (!pad || !pad->isPress())
+        return DesignedWindow::event(event);
+    if (m_keyboard && m_keyboard->isVisible()) {
+        event->accept();
+        m_keyboard->padPressed(pad->button()); // OK may close this dialog
+        return true;
+    }
+    if (pad->button() == platform::PadButton::A && focusWidget() == Text1) {
+        event->accept();
+        openKeyboard();
+        return true;
+    }
+    // B has no cancel to press here: the name is chosen with OK only.
+    return DesignedWindow::event(event);
 }
 
 void Form3::setTopLeftTwips(int topTwips, int leftTwips)
@@ -94,4 +149,18 @@ void Form3::showEvent(QShowEvent* event)
     // The proposed name is selected: typing replaces it, OK keeps it.
     Text1->setFocus(Qt::OtherFocusReason);
     Text1->selectAll();
+    // A player on a controller has no keyboard at hand: the on-screen one
+    // opens with the dialog, once the dialog stands where it shows.
+    if (platform::lastInputSource() == platform::InputSource::Pad)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                openKeyboard();
+        });
+}
+
+void Form3::hideEvent(QHideEvent* event)
+{
+    if (m_keyboard)
+        m_keyboard->hide();
+    DesignedWindow::hideEvent(event);
 }

@@ -3,6 +3,10 @@
 // which puts the name into GameState and the settings store at once. The
 // caller sets the prompt, the text, the tag (which hero) and the position,
 // then opens it modally with exec(). OK is its only way out.
+// An on-screen keyboard (dialogs::KeyboardPanel) types into the text box for
+// a player with a game controller, a mouse or a finger: it opens with the
+// dialog when the last input came from a controller, and by the dialog's
+// keyboard button or the controller's A on the text box.
 
 #include "dialogs/DesignedWindow.h"
 
@@ -13,6 +17,9 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class QShowEvent;
+namespace dialogs {
+class KeyboardPanel;
+}
 
 class Form3 : public dialogs::DesignedWindow {
     Q_OBJECT
@@ -23,6 +30,12 @@ public:
     QLineEdit* Text1 = nullptr;   // the name
     QPushButton* Command2 = nullptr; // "OK"
     QWidget* Picture1 = nullptr;  // an empty white surface
+    QPushButton* keyboardButton = nullptr; // opens the on-screen keyboard
+
+    // The on-screen keyboard, made the first time it opens; null before.
+    dialogs::KeyboardPanel* keyboard() const { return m_keyboard; }
+    void openKeyboard();
+    void closeKeyboard();
 
     // The Tag of Text1: "1" names the first hero, anything else the second.
     QString Text1Tag;
@@ -35,8 +48,12 @@ public:
     static bool isBlankName(const QString& name);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Command2_Click();
+
+    dialogs::KeyboardPanel* m_keyboard = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/PictureButton.h"
 
+#include "platform/toolkit/InputSource.h"
 #include "platform/toolkit/WindowScale.h"
 
 #include <QPainter>
@@ -63,7 +64,9 @@ void PictureButton::paintEvent(QPaintEvent*)
     const QRect textArea = area.translated(sunk ? QPoint(1, 1) : QPoint());
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 
-    if (hasFocus()) {
+    // The ring shows once the player moves with keys or a pad; a player of
+    // the mouse sees the button as designed.
+    if (hasFocus() && platform::focusShown(this)) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = area.adjusted(3, 3, -3, -3);

@@ -1,7 +1,8 @@
 #pragma once
 // A push button in picture style: its face is the back colour with a picture
 // (if any) drawn behind the caption, a raised bevel that sinks while pressed,
-// and the caption centred on top.
+// the caption centred on top, and a focus ring while the window shows its
+// focus.
 
 #include <QColor>
 #include <QPixmap>

@@ -44,6 +44,11 @@ ResumeDialog::ResumeDialog(QWidget* parent) : DesignedWindow(parent, WindowKind:
     yes->setFocus(Qt::OtherFocusReason);
 }
 
+QAbstractButton* ResumeDialog::backButton() const
+{
+    return no;
+}
+
 void ResumeDialog::reject()
 {
     done(QDialog::Rejected);

@@ -23,6 +23,10 @@ public:
 public slots:
     // Escape answers no.
     void reject() override;
+
+protected:
+    // いいえ, as Escape.
+    QAbstractButton* backButton() const override;
 };
 
 } // namespace dialogs

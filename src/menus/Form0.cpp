@@ -1,5 +1,6 @@
 #include "menus/Form0.h"
 
+#include "platform/toolkit/InputSource.h"
 #include "platform/toolkit/WindowScale.h"
 
 #include "dialogs/Artwork.h"
@@ -38,7 +39,13 @@ Form0::Form0(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
     Load();
 }
 
-Form0::~Form0() = default;
+// The items lose their focus as the window's children go; by then this is
+// no Form0 to show highlights on.
+Form0::~Form0()
+{
+    for (menus::ItemPicture* picture : findChildren<menus::ItemPicture*>())
+        picture->disconnect(this);
+}
 
 Form0::Item Form0::makeItem(MenuItem item, QPoint topLeft, void (Form0::*click)())
 {
@@ -53,9 +60,30 @@ Form0::Item Form0::makeItem(MenuItem item, QPoint topLeft, void (Form0::*click)(
     }
     // Created after index 0, the highlight lies above it. A move over either
     // picture shows the highlight and hides no other.
-    for (menus::ItemPicture* picture : pictures)
-        connect(picture, &menus::ItemPicture::mouseMoved, pictures[1], &QWidget::show);
+    menus::ItemPicture* highlight = pictures[1];
+    for (menus::ItemPicture* picture : pictures) {
+        connect(picture, &menus::ItemPicture::mouseMoved, this, [this, highlight] {
+            highlight->show();
+            m_pointerLit.insert(highlight);
+        });
+    }
+    // The normal picture takes the focus; the highlight above it never does.
+    pictures[0]->setFocusPolicy(Qt::TabFocus);
+    highlight->setFocusPolicy(Qt::NoFocus);
+    connect(pictures[0], &menus::ItemPicture::focusChanged, this,
+            [this, highlight](bool focused) { focusHighlight(highlight, focused); });
     return pictures;
+}
+
+// The focused item shows its highlight while the window shows its focus (the
+// player moves with keys or a pad); one the pointer lit stays lit when the
+// focus moves on, as the design's hover rule keeps it.
+void Form0::focusHighlight(menus::ItemPicture* highlight, bool focused)
+{
+    if (focused && platform::focusShown(this))
+        highlight->show();
+    else if (!m_pointerLit.contains(highlight))
+        highlight->hide();
 }
 
 void Form0::Load()
@@ -81,6 +109,7 @@ void Form0::HideHighlights()
 {
     for (const Item* item : {&pic_new, &pic_load, &pic_end, &pic_info, &pic_aboutnn})
         (*item)[1]->hide();
+    m_pointerLit.clear();
 }
 
 void Form0::pic_new_Click()
@@ -136,7 +165,9 @@ void Form0::pic_aboutnn_Click()
 void Form0::mouseMoveEvent(QMouseEvent* event)
 {
     // Moves over a visible item are taken by its picture; this one is over
-    // the background.
+    // the background. The focused item's highlight goes too, and the focus
+    // shows again at the next key.
     HideHighlights();
+    setAttribute(Qt::WA_KeyboardFocusChange, false);
     QDialog::mouseMoveEvent(event);
 }

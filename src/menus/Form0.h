@@ -4,9 +4,14 @@
 // highlight above it), open the game window, the chapter select, the
 // version box and the profile page, or end the program. Every window it
 // opens is modal; when one closes it reads the stored progress again.
+// Tab, the arrow keys and a controller's D-pad move the focus through the
+// items shown; the focused item shows its highlight, as the pointer shows
+// it, and Enter, space or the controller's A click it.
 
 #include "art/baked/ArtNames.h"
 #include "dialogs/DesignedWindow.h"
+
+#include <QSet>
 
 #include <array>
 
@@ -37,6 +42,7 @@ protected:
 
 private:
     Item makeItem(art::MenuItem item, QPoint topLeft, void (Form0::*click)());
+    void focusHighlight(menus::ItemPicture* highlight, bool focused);
     void Load();
     void showItemsForProgress();
     void pic_new_Click();
@@ -44,4 +50,7 @@ private:
     void pic_end_Click();
     void pic_info_Click();
     void pic_aboutnn_Click();
+
+    // The highlights the pointer showed; they stay when the focus leaves.
+    QSet<menus::ItemPicture*> m_pointerLit;
 };

@@ -76,4 +76,8 @@ void Form4::Command1_Click(int index)
 }
 
 // "BACK" is the way out; Escape does nothing, as on the other screens.
+QAbstractButton* Form4::backButton() const
+{
+    return Command1[5];
+}
 

@@ -23,6 +23,10 @@ public:
     // never hides one and leaves GameState as it is.
     void ShowUnlockedChapters();
 
+protected:
+    // "BACK".
+    QAbstractButton* backButton() const override;
+
 private:
     void Command1_Click(int index);
 };

@@ -78,3 +78,8 @@ Form5::Form5(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
 }
 
 Form5::~Form5() = default;
+
+QAbstractButton* Form5::backButton() const
+{
+    return Command1;
+}

@@ -19,4 +19,8 @@ public:
     // One line each; (11), (13) and (21) are empty. The indices do not follow
     // the reading order.
     std::array<QLabel*, 22> Label1{};
+
+protected:
+    // "CLOSE".
+    QAbstractButton* backButton() const override;
 };

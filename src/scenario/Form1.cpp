@@ -7,6 +7,7 @@
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/EventPump.h"
 #include "platform/toolkit/Fonts.h"
+#include "platform/toolkit/InputSource.h"
 #include "platform/toolkit/PictureSurface.h"
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/Twips.h"
@@ -93,6 +94,10 @@ void Form1::createControls()
                    | Qt::MSWindowsFixedSizeDialogHint);
     platform::setDesignedSize(this, kClientSize);
     setFocusPolicy(Qt::StrongFocus);
+    platform::watchInput();
+    // Touches on the message window are the window's (a tap advances, a
+    // swipe down reads back); elsewhere they become clicks.
+    setAttribute(Qt::WA_AcceptTouchEvents);
 
     m_scene = std::make_unique<stage::SceneLayers>(this);
     main = m_scene->main;

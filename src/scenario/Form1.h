@@ -21,9 +21,11 @@
 #include <memory>
 
 class QLabel;
+class QTouchEvent;
 class QWheelEvent;
 class QPushButton;
 namespace platform {
+class PadEvent;
 class PictureSurface;
 class Timer;
 }
@@ -97,7 +99,15 @@ public:
     // ends, and handles the end of the chapter.
     void AdvanceScript();
 
+    // A tap on the message window, and how far a downward swipe there goes
+    // before it opens the backlog, in designed pixels.
+    static constexpr int kTapSlop = 12;
+    static constexpr int kSwipeDown = 48;
+
 protected:
+    // A game controller's buttons and touch on the message window
+    // (Form1Input.cpp).
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,6 +129,12 @@ private:
     void scriptOpened(const QString& path) override;
     void closeWindow() override { close(); }
     QWidget* widget() override { return this; }
+
+    void padPressed(const platform::PadEvent& event);
+    void padReleased(const platform::PadEvent& event);
+    bool touchEvent(QTouchEvent* event);
+    // The message window's part of the window, in its own pixels.
+    QRect messageArea() const;
 
     void createControls();
     void createEndPanel();
@@ -146,6 +162,13 @@ private:
     std::unique_ptr<scenario::Controller> m_controller;
     scenario::FullScreen* m_fullScreen = nullptr; // owned by this window
     scenario::ScriptWatch* m_watch = nullptr;     // with --watch; owned by this window
+    // A touch that began on the message window: where and when (clock ms).
+    struct Touch {
+        bool active = false;
+        QPointF start;
+        QPointF last;
+        int64_t startMs = 0;
+    } m_touch;
     bool m_keyPreview = false;
     bool m_loaded = false;
     bool m_unloaded = false;

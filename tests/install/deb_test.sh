@@ -30,8 +30,9 @@ else
 fi
 
 dpkg -x "$deb" "$work/root"
-# The sound module is inside the game: the package holds no library.
-[ -z "$(find "$work/root" -name '*.so*')" ] || fail "the package holds a library: $(find "$work/root" -name '*.so*')"
+# The sound module is inside the game: the package holds no library but the
+# controller module.
+[ -z "$(find "$work/root" -name '*.so*' ! -name arnelia-pad.so)" ] || fail "the package holds a library: $(find "$work/root" -name '*.so*')"
 "$work/root/usr/games/arnelia-check" "$work/root/usr/share/arnelia" >"$work/check.log" || fail "$(cat "$work/check.log")"
 grep -qE '^no problems(, [0-9]+ notes?)?$' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
 out="$(at_title "$work" "$work/root/usr/games/arnelia")"
@@ -39,4 +40,5 @@ expect_line "$out" "story: $work/root/usr/share/arnelia"
 expect_line "$out" "sound module: built in, loaded"
 # The packaged game, stripped, plays a sound.
 plays_sound "$work" "$work/root/usr/games/arnelia"
+grep -qE "^controller module: $work/root/usr/lib/(.*/)?arnelia/arnelia-pad.so\$" <<<"$out" || fail "no controller module: $out"
 echo "package: ok"

@@ -15,8 +15,9 @@ for file in bin/arnelia bin/arnelia-check share/arnelia/dat/f00 share/arnelia/im
   share/man/man6/arnelia.6.gz share/man/man1/arnelia-check.1.gz share/doc/arnelia/copyright; do
   [ -e "$work/prefix/$file" ] || fail "$file was not installed"
 done
-# The sound module is inside the game: no file of its own is installed.
-[ -z "$(find "$work/prefix" -name '*.so*')" ] || fail "a library was installed: $(find "$work/prefix" -name '*.so*')"
+# The sound module is inside the game: no file of its own is installed (the
+# controller module is, for now).
+[ -z "$(find "$work/prefix" -name '*.so*' ! -name arnelia-pad.so)" ] || fail "a library was installed: $(find "$work/prefix" -name '*.so*')"
 for size in 16 22 24 32 48 64 128 256; do
   icon="$work/prefix/share/icons/hicolor/${size}x${size}/apps/arnelia.png"
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $icon: $(file "$icon")"
@@ -32,6 +33,7 @@ expect_line "$out" "story: $work/prefix/share/arnelia"
 expect_line "$out" "$bundled"
 expect_line "$out" "sound module: built in, loaded"
 plays_sound "$work/elsewhere" "$work/prefix/bin/arnelia"
+expect_line "$out" "controller module: $work/prefix/$(grep -oP '^CMAKE_INSTALL_LIBDIR:PATH=\K.*' "$build/CMakeCache.txt")/arnelia/arnelia-pad.so"
 
 ln -s "$work/prefix/bin/arnelia" "$work/links/play-arnelia"
 out="$(at_title "$work/elsewhere" "$work/links/play-arnelia")"

@@ -8,8 +8,8 @@
 #include "menus/Form4.h"
 #include "menus/ItemPicture.h"
 #include "platform/toolkit/PictureSurface.h"
-#include "play_fixture.h"
 #include "scenario/Form1.h"
+#include "support/ModalDriver.h"
 #include "support/ScreensFixture.h"
 
 #include <QPushButton>

@@ -7,10 +7,10 @@
 #include "menus/ItemPicture.h"
 #include "platform/files/DataPath.h"
 #include "platform/program/StoryFolder.h"
-#include "play_fixture.h"
 #include "scenario/Form1.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
+#include "support/ModalDriver.h"
 
 #include <QPushButton>
 #include <QSettings>
