@@ -5,10 +5,13 @@
 #include "platform/program/StartupTimings.h"
 #include "platform/program/StoryFolder.h"
 #include "platform/sound/Sound.h"
+#include "platform/speech/Speech.h"
+#include "platform/speech/SpokenFocus.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/WindowScale.h"
 #include "scenario/Form1.h"
 #include "state/SettingsStore.h"
+#include "state/SettingsTable.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -102,6 +105,13 @@ int main(int argc, char** argv)
     const int scale = command.options->scale;
     platform::setGlobalScale(scale > 0 ? scale
                                        : platform::autoScale(QGuiApplication::primaryScreen(), Form1::kClientSize.height()));
+
+    // Self-voicing: on when asked for here or kept from an earlier run (V
+    // switches it and keeps the choice; --speak is for this run only).
+    // Nothing of it is loaded until it first speaks.
+    platform::setSelfVoicing(command.options->speak || Module1::readNumber(settings::kSelfVoicing) == 1);
+    platform::installSelfVoicingControls(
+        [](bool on) { Module1::writeNumber(settings::kSelfVoicing, on ? int16_t(1) : int16_t(0)); });
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.

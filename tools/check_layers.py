@@ -14,6 +14,8 @@ HEADER_ONLY = {
     # sndPlaySoundA loads the module at the first sound: it knows only the
     # module's interface, never its code.
     ("platform/sound", "platform/sound/module"),
+    # Self-voicing loads the speech module when it first speaks, alike.
+    ("platform/speech", "platform/speech/module"),
     # The painting code and the baked table agree on the pictures' names.
     ("art", "art/baked"),
 }

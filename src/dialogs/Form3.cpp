@@ -91,6 +91,10 @@ void Form3::Command2_Click()
 void Form3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The prompt names the box and the dialog to a screen reader: it is set
+    // after construction, so named here, before the focus comes.
+    setAccessibleName(Label4->text());
+    Text1->setAccessibleName(Label4->text());
     // The proposed name is selected: typing replaces it, OK keeps it.
     Text1->setFocus(Qt::OtherFocusReason);
     Text1->selectAll();

@@ -1,6 +1,7 @@
 #include "menus/ItemPicture.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace menus {
 
@@ -10,6 +11,13 @@ ItemPicture::ItemPicture(const QPixmap& picture, const QRect& geometry, QWidget*
     setPixmap(picture);
     setGeometry(geometry);
     setMouseTracking(true);
+}
+
+// Never at once: the press comes inside a screen reader's request, which
+// would wait for the window that the click opens to close.
+void ItemPicture::pressLater()
+{
+    QTimer::singleShot(0, this, [this] { emit clicked(); });
 }
 
 void ItemPicture::mouseMoveEvent(QMouseEvent* event)

@@ -13,6 +13,7 @@
 #include "platform/toolkit/WindowScale.h"
 #include "scenario/Controller.h"
 #include "scenario/FullScreen.h"
+#include "scenario/GameAccess.h"
 #include "scenario/Interpreter.h"
 #include "stage/BacklogView.h"
 #include "stage/MessageWindow.h"
@@ -118,6 +119,7 @@ void Form1::createControls()
     // In front of everything, hidden until opened.
     m_backlogView = new stage::BacklogView(this);
     connect(m_backlogView, &stage::BacklogView::closeRequested, this, &Form1::closeBacklog);
+    m_access = new scenario::GameAccess(this, main, *m_message, *m_backlogView);
 
     connect(main, &platform::PictureSurface::clicked, this, &Form1::mainClick);
     connect(m_message->lbl_Next, &platform::ClickLabel::clicked, this, &Form1::lblNextClick);
@@ -214,6 +216,7 @@ void Form1::showChapterTitle(const QString& caption)
 {
     lbl_Chapter->setText(caption);
     lbl_Chapter->show();
+    m_access->chapterTitleShown(caption);
 }
 
 void Form1::hideChapterTitle()

@@ -40,12 +40,21 @@ QString applyScale(const QString& value, GameOptions& options)
     return {};
 }
 
+QString applySpeak(const QString&, GameOptions& options)
+{
+    options.speak = true;
+    return {};
+}
+
 const std::vector<OptionEntry>& gameOptionTable()
 {
     static const std::vector<OptionEntry> table = {
         {{QStringLiteral("scale")},
          QStringLiteral("scale the windows by a whole FACTOR 1 to 4, or auto (the default)"),
          QStringLiteral("FACTOR"), &applyScale},
+        {{QStringLiteral("speak")},
+         QStringLiteral("speak the story and the menus aloud (self-voicing; the V key switches it)"), {},
+         &applySpeak},
     };
     return table;
 }

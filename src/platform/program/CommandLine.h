@@ -22,6 +22,8 @@ struct GameOptions {
     // --scale: a whole factor 1 to 4 for every window, or 0 for auto (a
     // factor chosen from the screen once it is known).
     int scale = 0;
+    // --speak: self-voicing on for this run, whatever the settings keep.
+    bool speak = false;
 };
 
 // What the program does with its command line: start with `options`, or

@@ -2,11 +2,11 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
+#include "platform/files/ModuleFile.h"
 #include "platform/sound/module/SoundOutput.h"
 #include "platform/text/Cp932.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 #include <QTimer>
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -60,29 +61,9 @@ QString resolveSoundPath(const QString& path)
     return resolveExisting(path);
 }
 
-// The module sits beside the program in the build folder, and in
-// lib/<arch>/arnelia once installed (the path from the program's folder is
-// fixed when the game is configured).
-QStringList moduleCandidates()
-{
-    const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return {here + u'/' + QLatin1String(kModuleFile),
-            here + QStringLiteral("/" ARNELIA_SOUND_MODULE_FROM_BINDIR "/") + QLatin1String(kModuleFile)};
-}
-
-QString findModule()
-{
-    for (const QString& candidate : moduleCandidates()) {
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).canonicalFilePath();
-    }
-    return {};
-}
-
 std::unique_ptr<sounddevice::SoundOutput> loadOutput(QString* why)
 {
-    const QString file = findModule();
+    const QString file = findModuleFile(QLatin1String(kModuleFile));
     if (file.isEmpty()) {
         *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
         return nullptr;
@@ -126,6 +107,8 @@ public:
     bool deviceOpen() const { return m_output && m_output->isOpen(); }
     void shutdown();
 
+    void setSyncListener(std::function<void(SyncSound)> listener) { m_syncListener = std::move(listener); }
+
     int restDelayMs() const { return m_restDelayMs; }
     void setRestDelayMs(int ms) { m_restDelayMs = std::max(0, ms); }
 
@@ -149,6 +132,7 @@ private:
     bool m_onDevice = false;        // the current sound went to the device
     std::unique_ptr<QTimer> m_rest; // closes the device once it has been quiet
     int m_restDelayMs = kDefaultRestDelayMs;
+    std::function<void(SyncSound)> m_syncListener;
 };
 
 SoundPlayer& player()
@@ -260,12 +244,19 @@ bool SoundPlayer::play(const QString& name, unsigned flags)
         m_output->stop();
     bool own = false;
     std::shared_ptr<const sound::Pcm> sound = soundFor(name, resolved, &own);
+    const bool waits = (flags & SND_ASYNC) == 0;
+    // Told before the first sample, so that speech is quiet when it sounds.
+    if (waits && m_syncListener)
+        m_syncListener(SyncSound::Started);
     m_onDevice = ensureDevice();
     if (m_onDevice)
         m_output->start(sound);
     m_endsAt = realNowMs() + sound->durationMs();
-    if ((flags & SND_ASYNC) == 0)
+    if (waits) {
         waitUntilEnded(sound->durationMs());
+        if (m_syncListener)
+            m_syncListener(SyncSound::Ended);
+    }
     scheduleRest();
     return own;
 }
@@ -344,6 +335,11 @@ bool soundDeviceOpen()
     return player().deviceOpen();
 }
 
+void setSyncSoundListener(std::function<void(SyncSound)> listener)
+{
+    player().setSyncListener(std::move(listener));
+}
+
 int soundRestDelayMs()
 {
     return player().restDelayMs();
@@ -356,7 +352,7 @@ void setSoundRestDelayMs(int ms)
 
 QString soundModuleFile()
 {
-    return findModule();
+    return findModuleFile(QLatin1String(kModuleFile));
 }
 
 void shutdownSound()

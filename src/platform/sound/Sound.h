@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 enum : unsigned { SND_SYNC = 0x0000, SND_ASYNC = 0x0001 };
@@ -22,6 +24,12 @@ bool sndPlaySoundA(const QByteArray& path, unsigned flags);
 
 // True while a sound started by sndPlaySoundA is still playing.
 bool soundPlaying();
+
+// A synchronous sound about to sound (Started) and over (Ended): what is
+// spoken waits for it. The listener runs on the calling thread, inside
+// sndPlaySoundA; one listener, replaced by the next.
+enum class SyncSound { Started, Ended };
+void setSyncSoundListener(std::function<void(SyncSound)> listener);
 
 // True while the audio device is open.
 bool soundDeviceOpen();

@@ -1,0 +1,139 @@
+#include "stage/MessageReading.h"
+
+#include "platform/toolkit/PictureSurface.h"
+#include "script/MessageText.h"
+#include "stage/MessageWindow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QWidget>
+
+namespace stage {
+namespace {
+
+// The text lives on the widget itself, so that the face Qt makes (and keeps)
+// for it at the first question always reads the current one.
+constexpr char kReadText[] = "arneliaReadText";
+
+class ReadableText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadableText(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name || kind == QAccessible::Value)
+            return current();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // It takes the focus only when the game gives it; Tab passes it by.
+        state.focusable = true;
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    // The text, for reading by character, word or line; nothing is selected
+    // and the caret stands at the start.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return current().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(current().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString current() const { return MessageReading::textOf(widget()); }
+};
+
+QAccessibleInterface* readableTextFactory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(kReadText).isValid())
+        return new ReadableText(widget);
+    return nullptr;
+}
+
+} // namespace
+
+MessageReading::MessageReading(MessageWindow& window) : m_surface(window.msg1)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(readableTextFactory);
+        return true;
+    }();
+    (void)installed;
+    m_surface->setProperty(kReadText, QString());
+    window.addShownListener([this](const script::MessageText& message, bool passedOver) {
+        if (!passedOver)
+            show(script::readableMessage(message.name, message.lines));
+    });
+    window.addEmptiedListener([this] {
+        if (m_surface)
+            m_surface->setProperty(kReadText, QString());
+    });
+}
+
+QString MessageReading::text() const
+{
+    return m_surface ? textOf(m_surface) : QString();
+}
+
+void MessageReading::announce(const QString& text)
+{
+    show(text);
+}
+
+QString MessageReading::textOf(const QWidget* widget)
+{
+    return widget ? widget->property(kReadText).toString() : QString();
+}
+
+void MessageReading::show(const QString& text)
+{
+    if (!m_surface)
+        return;
+    const QString before = textOf(m_surface);
+    m_surface->setProperty(kReadText, text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent named(m_surface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleTextUpdateEvent changed(m_surface, 0, before, text);
+        QAccessible::updateAccessibility(&changed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessibleAnnouncementEvent announced(m_surface, text);
+        QAccessible::updateAccessibility(&announced);
+#endif
+    }
+    // The name first, then the focus: Orca reads a name that changes on the
+    // object with the focus, and the object the focus comes to, but not a
+    // name that changed before the focus came.
+    if (m_surface->window()->isActiveWindow() && QApplication::focusWidget() != m_surface)
+        m_surface->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace stage
