@@ -41,7 +41,10 @@ bool SpeechServer::installed()
 
 QString SpeechServer::asHandedOn(QString text)
 {
-    return text.replace(QChar(0x2026), QStringLiteral("..."));
+    return text.replace(QChar(0x2026), QStringLiteral("..."))
+        .replace(QChar(0xFF1F), u'?')
+        .replace(QChar(0xFF01), u'!')
+        .replace(QChar(0x3000), u' ');
 }
 
 double SpeechServer::nowMs()

@@ -51,7 +51,8 @@ public:
     bool waitForSpoken(int count, int timeoutMs = 5000) const;
 
     // `text` as the server hands it to its module: it spells an ellipsis
-    // with full stops.
+    // with full stops, the full-width ? and ! as ASCII, the ideographic
+    // space as a space.
     static QString asHandedOn(QString text);
 
     // Now, on the clock the events are stamped with.
