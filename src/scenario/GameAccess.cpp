@@ -7,6 +7,7 @@
 #include "stage/MessageWindow.h"
 #include "platform/toolkit/PictureSurface.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
@@ -21,6 +22,7 @@ GameAccess::GameAccess(QWidget* form, QWidget* scene, stage::MessageWindow& wind
     // parts take the focus or the window comes to the front.
     platform::markSpokenElsewhere(form);
     platform::markSpokenElsewhere(window.msg1);
+    platform::markSpokenElsewhere(window.msg0);
     window.addShownListener([](const script::MessageText& message, bool passedOver) {
         if (passedOver)
             return;

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace stage {
@@ -80,27 +82,36 @@ QAccessibleInterface* readableTextFactory(const QString&, QObject* object)
 
 } // namespace
 
-MessageReading::MessageReading(MessageWindow& window) : m_surface(window.msg1)
+MessageReading::MessageReading(MessageWindow& window) : m_faces{window.msg1, static_cast<QWidget*>(window.msg0)}
 {
     static const bool installed = [] {
         QAccessible::installFactory(readableTextFactory);
         return true;
     }();
     (void)installed;
-    m_surface->setProperty(kReadText, QString());
+    setText({});
     window.addShownListener([this](const script::MessageText& message, bool passedOver) {
         if (!passedOver)
             show(script::readableMessage(message.name, message.lines));
     });
-    window.addEmptiedListener([this] {
-        if (m_surface)
-            m_surface->setProperty(kReadText, QString());
-    });
+    window.addEmptiedListener([this] { setText({}); });
+    if (m_faces[0])
+        m_faces[0]->window()->installEventFilter(this);
+}
+
+bool MessageReading::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* form = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusIn && form && form->hasFocus() && !text().isEmpty()) {
+        if (QWidget* face = m_lastFace ? m_lastFace : m_faces[0])
+            face->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
 }
 
 QString MessageReading::text() const
 {
-    return m_surface ? textOf(m_surface) : QString();
+    return textOf(m_faces[0]);
 }
 
 void MessageReading::announce(const QString& text)
@@ -113,27 +124,36 @@ QString MessageReading::textOf(const QWidget* widget)
     return widget ? widget->property(kReadText).toString() : QString();
 }
 
+void MessageReading::setText(const QString& text)
+{
+    for (QWidget* face : m_faces) {
+        if (face)
+            face->setProperty(kReadText, text);
+    }
+}
+
 void MessageReading::show(const QString& text)
 {
-    if (!m_surface)
+    QWidget* next = QApplication::focusWidget() == m_faces[0] ? m_faces[1] : m_faces[0];
+    if (!next)
         return;
-    const QString before = textOf(m_surface);
-    m_surface->setProperty(kReadText, text);
+    const QString before = textOf(next);
+    setText(text);
     if (QAccessible::isActive()) {
-        QAccessibleEvent named(m_surface, QAccessible::NameChanged);
+        QAccessibleEvent named(next, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
-        QAccessibleTextUpdateEvent changed(m_surface, 0, before, text);
+        QAccessibleTextUpdateEvent changed(next, 0, before, text);
         QAccessible::updateAccessibility(&changed);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QAccessibleAnnouncementEvent announced(m_surface, text);
+        QAccessibleAnnouncementEvent announced(next, text);
         QAccessible::updateAccessibility(&announced);
 #endif
     }
-    // The name first, then the focus: Orca reads a name that changes on the
-    // object with the focus, and the object the focus comes to, but not a
-    // name that changed before the focus came.
-    if (m_surface->window()->isActiveWindow() && QApplication::focusWidget() != m_surface)
-        m_surface->setFocus(Qt::OtherFocusReason);
+    // The name first, then the focus: what the focus comes to is read with
+    // its new name.
+    m_lastFace = next;
+    if (next->window()->isActiveWindow())
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace stage

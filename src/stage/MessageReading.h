@@ -1,15 +1,19 @@
 #pragma once
-// The message window as a screen reader reads it. The text surface (msg1),
-// drawn as pixels, is given an accessible face: a focusable text whose name
-// and text are the message shown, "speaker: text" with the heroes' names in
-// place, once it has typed whole (not character by character), and empty
-// once the window is emptied. Each new text is told to the screen reader as
-// Orca of Debian 12 listens: the name changes, and the text surface takes
-// the keyboard focus if its window is in front (keys still reach the game
-// window, which it passes them to); where Qt has announcements (6.8), the
-// text is announced as well. Owned by the game window, beside its message
+// The message window as a screen reader reads it. Its text surface (msg1),
+// drawn as pixels, and its speaker name (msg0) are given one accessible
+// face each: a focusable text whose name and text are the whole message
+// shown, "speaker: text" with the heroes' names in place, once it has typed
+// whole (not character by character), and empty once the window is emptied.
+// Each new text is told to the screen reader as Orca of Debian 12 hears it:
+// Orca speaks the object the focus comes to, but not a name that changes
+// under the focus (Qt 6.4 sends the object in place of the new name), so the
+// focus goes from one face to the other with each text, while the game
+// window is in front; keys still reach the game window, to which both pass
+// them. The name change is sent as well, and where Qt has announcements
+// (6.8) the text is announced. Owned by the game window, beside its message
 // window.
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -19,7 +23,7 @@ namespace stage {
 
 class MessageWindow;
 
-class MessageReading {
+class MessageReading : public QObject {
 public:
     explicit MessageReading(MessageWindow& window);
 
@@ -33,10 +37,18 @@ public:
     // accessibility factory; the text lives in the widget.
     static QString textOf(const QWidget* widget);
 
+protected:
+    // While a text shows, focus that comes to the game window itself (a
+    // click on the scene gives it) goes on to the message window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show(const QString& text);
+    void setText(const QString& text);
 
-    QPointer<QWidget> m_surface;
+    // The text surface first: it takes the focus at the first text.
+    QPointer<QWidget> m_faces[2];
+    QPointer<QWidget> m_lastFace; // the face that took the focus last
 };
 
 } // namespace stage
