@@ -26,6 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
 # Without Qt's Wayland plugin a Wayland desktop still runs the game through
-# XWayland, with a warning: wanted, not needed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# XWayland, with a warning; without a speech server (and its Japanese voice,
+# espeak-ng's) self-voicing warns once and stays silent: wanted, not needed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher, speech-dispatcher-espeak-ng")
 include(CPack)

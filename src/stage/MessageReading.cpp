@@ -90,6 +90,14 @@ MessageReading::MessageReading(MessageWindow& window) : m_faces{window.msg1, sta
     }();
     (void)installed;
     setText({});
+    // A face Qt made for a part before it read this way (its accessibility
+    // was on as the window was built) is let go, so that the next one asked
+    // for is this one.
+    for (QWidget* face : m_faces) {
+        QAccessibleInterface* made = face ? QAccessible::queryAccessibleInterface(face) : nullptr;
+        if (made && !dynamic_cast<ReadableText*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     window.addShownListener([this](const script::MessageText& message, bool passedOver) {
         if (!passedOver)
             show(script::readableMessage(message.name, message.lines));

@@ -30,6 +30,7 @@ fi
 
 dpkg -x "$deb" "$work/root"
 [ -n "$(find "$work/root/usr/lib" -path '*/arnelia/arnelia-sound.so')" ] || fail "the package lacks the sound module"
+[ -n "$(find "$work/root/usr/lib" -path '*/arnelia/arnelia-speech.so')" ] || fail "the package lacks the speech module"
 "$work/root/usr/games/arnelia-check" "$work/root/usr/share/arnelia" >"$work/check.log" || fail "$(cat "$work/check.log")"
 grep -qx 'no problems' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
 out="$(at_title "$work" "$work/root/usr/games/arnelia")"

@@ -108,6 +108,10 @@ def expected_story():
 GLibError = Exception
 
 
+class GivenUp(Exception):
+    pass
+
+
 class Follower:
     def __init__(self, pyatspi, glib, game_pid):
         self.pyatspi = pyatspi
@@ -154,6 +158,10 @@ class Follower:
     def fail(self, what):
         self.problems.append(what)
         print(f"FAIL: {what}")
+        # Past a few problems the rest of the story would only wait out its
+        # time limits: what went wrong is told by the first ones.
+        if len(self.problems) >= 12:
+            raise GivenUp()
 
     def app(self):
         desktop = self.pyatspi.Registry.getDesktop(0)
@@ -485,6 +493,8 @@ def run_game(game, config, follow):
     follower = Follower(pyatspi, GLib, process.pid)
     try:
         follow(follower)
+    except GivenUp:
+        follower.problems.append("given up after the problems above")
     finally:
         log.close()
         try:
