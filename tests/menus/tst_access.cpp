@@ -119,7 +119,7 @@ void TestAccess::nameEntryBoxIsNamedByItsPrompt()
     names.show();
     QCOMPARE(nameOf(names.Text1), QStringLiteral("彼女の名前を入力してください"));
     QCOMPARE(faceOf(names.Text1)->role(), QAccessible::EditableText);
-    QCOMPARE(nameOf(&names), QStringLiteral("彼女の名前を入力してください"));
+    QCOMPARE(nameOf(&names), QStringLiteral("名前の入力"));
     QCOMPARE(nameOf(names.Command2), QStringLiteral("OK"));
 }
 

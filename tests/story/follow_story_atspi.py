@@ -375,11 +375,11 @@ class StoryWalk:
         follower = self.follower
         if box.name not in ("彼の名前を入力してください", "彼女の名前を入力してください"):
             follower.fail(f"the name box is named {box.name!r}")
-        dialog = [w for w in windows if w.name == box.name]
+        dialog = [w for w in windows if w.name == "名前の入力"]
         if dialog:
             follower.press(dialog[0], "OK")
             self.names_entered += 1
-            follower.wait_for("the name entry to close", lambda: not follower.window_named(box.name))
+            follower.wait_for("the name entry to close", lambda: not follower.window_named("名前の入力"))
             follower.keyboard_back_to_game()
         return "dialog"
 
