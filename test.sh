@@ -5,7 +5,7 @@
 # whose ctest summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh --tests
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
 

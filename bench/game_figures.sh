@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(realpath "${1:-build}")"
-tools/setup.sh xvfb xdotool x11-utils >/dev/null
+tools/setup.sh --tests xvfb xdotool x11-utils >/dev/null
 
 work="$(mktemp -d)"
 display=":$((100 + RANDOM % 100))"
@@ -36,9 +36,10 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 # Waits until a window of process $1 is mapped, polling every 10 ms.
 wait_shown() { until xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; do sleep 0.01; done; }
 
-# A story of one waiting message, beside a copy of the game.
+# A story of one waiting message, beside a copy of the game (its sound
+# module is inside it).
 mkdir -p "$work/game/dat" "$work/game/img" "$work/game/snd"
-cp "$build/arnelia" "$build/arnelia-sound.so" "$work/game/"
+cp "$build/arnelia" "$work/game/"
 printf '3,-1\r\n8,1,Rowen,waiting for the player\r\n' > "$work/game/dat/f00"
 
 echo "== start to title menu"

@@ -6,11 +6,18 @@
 #    in its format by bench/onscripter_story.py (same pictures, figures and
 #    texts, one second per message);
 #  - the game replaying chapter 1 in automatic mode.
+# The game runs as a player has it: its one file copied into a story folder
+# (an older build's arnelia-sound.so is copied beside it when there is one),
+# and the benchmark stops when the game says that its sound module is
+# missing or cannot be loaded.
 # It measures the time from start to the first map of a window of at least
 # 100 x 100, the peak resident memory through the chapter, and the CPU used
 # while a message waits, with SDL's dummy audio and with a PulseAudio server
-# started here on a null sink. Runs are interleaved; medians are printed, with
-# the ratios the README's figures table quotes.
+# started here on a null sink. The chapters of the memory runs play their
+# sounds through a PulseAudio server of their lane, whose null sink is
+# recorded: each run counts as having played sound only when its recording
+# is not silent. Runs are interleaved; medians are printed, with the ratios
+# the README's figures table quotes.
 #
 # Usage: bench/side_by_side.sh [BUILD_DIR]   (default: build)
 #   RUNS=9    runs of each program per measure
@@ -26,7 +33,7 @@ cd "$(dirname "$0")/.."
 # The bus activates no services: Qt asks it for the accessibility bus, and
 # starting at-spi's launcher for that held some starts for 25 s.
 if [ -z "${ARNELIA_SIDE_BY_SIDE_BUS:-}" ]; then
-  tools/setup.sh xvfb xdotool x11-utils onscripter pulseaudio pulseaudio-utils dbus python3 >/dev/null
+  tools/setup.sh --tests xvfb xdotool x11-utils onscripter dbus python3 >/dev/null
   bus_config="$(mktemp --suffix=.conf)"
   cat >"$bus_config" <<'XML'
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -90,11 +97,13 @@ median() { sort -n | awk '{v[NR] = $1} END { if (NR == 0) print "nan"; else if (
 range() { sort -n | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}'; }
 
 # The game's folders: the whole story, and one that plays a short sound and
-# then waits on a message.
+# then waits on a message. Each holds the game as a player copies it.
 mkdir -p "$work/game" "$work/idle/dat" "$work/idle/snd"
-cp "$game" "$work/game/arnelia"
+for folder in game idle; do
+  cp "$game" "$work/$folder/arnelia"
+  if [ -f "$data/arnelia-sound.so" ]; then cp "$data/arnelia-sound.so" "$work/$folder/"; fi
+done
 for folder in dat img snd; do ln -s "$data/$folder" "$work/game/$folder"; done
-cp "$game" "$work/idle/arnelia"
 ln -s "$data/img" "$work/idle/img"
 cp "$data/snd/knock.wav" "$work/idle/snd/"
 printf '3,-1\r\n1,knock.wav\r\n8,1,Rowen,waiting for the player\r\n' >"$work/idle/dat/f00"
@@ -181,15 +190,82 @@ measure_startup() {
 }
 
 click() { xdotool mousemove "$1" "$2" click 1; }
+
+# Waits for the game ($1) to show a window; stops the benchmark with what it
+# said ($2) when it ends first.
+wait_for_window() {
+  until [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt 0 ]; do
+    if ! kill -0 "$1" 2>/dev/null; then
+      echo "error: the game ended before it showed a window on $DISPLAY; it said:" >&2
+      head -n 5 "$2" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+
+# Stops the benchmark when the game's standard error ($1) says that it has
+# no sound: its figures would be those of a silent game.
+check_sound_module() {
+  if grep -qE 'sound module (could not be loaded|is missing)' "$1"; then
+    echo "error: the game has no sound module; it said:" >&2
+    grep -m 3 -E 'sound module' "$1" >&2
+    exit 1
+  fi
+}
+
+# A PulseAudio server on a null sink, in folder $1 (socket $1/native); its
+# pid goes to the clean-up list and to pulse_pid.
+start_pulse_in() {
+  local dir="$1"
+  mkdir -p "$dir/home"
+  # Off any session bus (nor one started through the X display): a second
+  # server there would find its name taken, and exit.
+  env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY PULSE_RUNTIME_PATH="$dir" HOME="$dir/home" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --use-pid-file=no -L "module-null-sink sink_name=test" \
+    -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" >/dev/null 2>&1 &
+  pulse_pid=$!
+  pids+=("$pulse_pid")
+  until [ -S "$dir/native" ]; do
+    kill -0 "$pulse_pid" 2>/dev/null || { echo "error: PulseAudio did not start in $dir" >&2; exit 1; }
+    sleep 0.05
+  done
+  sleep 0.5
+}
+
+# Records what the lane's server plays, until stopped; prints parec's pid.
+record_sink() { # pulse folder, file
+  PULSE_SERVER="unix:$1/native" parec -d test.monitor --raw --format=s16le --rate=22050 --channels=1 >"$2" 2>/dev/null &
+  echo $!
+}
+
+# "sound" when a recording holds more than a tenth of a second above 1 % of
+# full scale, "silent" otherwise.
+heard() {
+  python3 - "$1" <<'PY'
+import array, sys
+try:
+    data = open(sys.argv[1], "rb").read()
+except OSError:
+    data = b""
+samples = array.array("h", data[: len(data) // 2 * 2])
+loud = sum(1 for v in samples if abs(v) > 327)
+print("sound" if loud > 2205 else "silent")
+PY
+}
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
 
-# One replay of chapter 1 by the game on $DISPLAY; prints "KiB seconds".
+# One replay of chapter 1 by the game on $DISPLAY, its sound on the lane's
+# server (folder $1); prints "KiB seconds sound|silent".
 game_chapter() {
   local home="$work/home-$BASHPID"
   settings "$home" $'Chapter_no=2\nMessage_speed=3\nMessage_type=1\nMessage_timer=1\nSound_use=1'
-  XDG_CONFIG_HOME="$home/config" "$work/game/arnelia" >/dev/null 2>&1 &
+  local recorder; recorder=$(record_sink "$1" "$home/sink.raw")
+  SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="unix:$1/native" XDG_CONFIG_HOME="$home/config" \
+    "$work/game/arnelia" >/dev/null 2>"$home/game.err" &
   local pid=$!
-  until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 0 ]; do sleep 0.05; done
+  wait_for_window "$pid" "$home/game.err"
   sleep 0.5
   click 512 386 # continue
   sleep 1
@@ -198,28 +274,41 @@ game_chapter() {
   sleep 2
   # A replayed chapter below the progress closes its window at its end.
   until [ "$(window_named 'アルネリア')" -eq 0 ]; do sleep 0.5; done
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "error: the game ended during chapter 1 on $DISPLAY; it said:" >&2
+    head -n 5 "$home/game.err" >&2
+    exit 1
+  fi
   local kib; kib=$(hwm_kib "$pid")
-  echo "$kib $(( ($(now_ms) - t0) / 1000 ))"
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  local seconds=$(( ($(now_ms) - t0) / 1000 ))
+  kill "$pid" "$recorder" 2>/dev/null; wait "$pid" "$recorder" 2>/dev/null || true
+  check_sound_module "$home/game.err"
+  echo "$kib $seconds $(heard "$home/sink.raw")"
 }
 
-# One play of the converted chapter by ONScripter; prints "KiB seconds".
+# One play of the converted chapter by ONScripter, its sound (SDL 1.2) on
+# the lane's server; prints "KiB seconds sound|silent".
 onscripter_chapter() {
-  (cd "$work/ons" && exec "$onscripter" -r "$work/ons") >/dev/null 2>&1 &
+  local sink="$work/ons-sink.$BASHPID.raw"
+  local recorder; recorder=$(record_sink "$1" "$sink")
+  (cd "$work/ons" && SDL_AUDIODRIVER=pulse PULSE_SERVER="unix:$1/native" exec "$onscripter" -r "$work/ons") \
+    >/dev/null 2>&1 &
   local pid=$! kib=0 now t0; t0=$(now_ms)
   while kill -0 "$pid" 2>/dev/null; do
     now=$(hwm_kib "$pid"); [ -n "$now" ] && kib=$now
     sleep 0.25
   done
-  echo "$kib $(( ($(now_ms) - t0) / 1000 ))"
+  local seconds=$(( ($(now_ms) - t0) / 1000 ))
+  kill "$recorder" 2>/dev/null; wait "$recorder" 2>/dev/null || true
+  echo "$kib $seconds $(heard "$sink")"
 }
 
 measure_memory_lane() {
   export DISPLAY="${displays[$1 + 1]}"
   local i
   for ((i = $1; i < runs; i += lanes)); do
-    game_chapter >>"$work/rss.game.$1"
-    onscripter_chapter >>"$work/rss.onscripter.$1"
+    game_chapter "$work/pulse-lane.$1" >>"$work/rss.game.$1"
+    onscripter_chapter "$work/pulse-lane.$1" >>"$work/rss.onscripter.$1"
   done
 }
 
@@ -247,31 +336,20 @@ idle_cpu() { # pid [server pid]
   awk -v g=$((g1 - g0)) -v s=$((s1 - s0)) -v hz="$hz" 'BEGIN { printf "%.1f %.1f\n", g * 10 / hz, s * 10 / hz }'
 }
 
-start_pulse() {
-  local dir="$work/pulse"
-  mkdir -p "$dir/home"
-  PULSE_RUNTIME_PATH="$dir" HOME="$dir/home" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    --use-pid-file=no -L "module-null-sink sink_name=test" \
-    -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" >/dev/null 2>&1 &
-  pulse=$!
-  pids+=("$pulse")
-  until [ -S "$dir/native" ]; do sleep 0.05; done
-  sleep 0.5
-}
-
 game_idle() { # audio driver; prints "game% server%"
   local home="$work/home-idle"
   settings "$home" ""
   local env=(SDL_AUDIODRIVER="$1")
   [ "$1" = pulseaudio ] && env+=(PULSE_SERVER="unix:$work/pulse/native")
-  env "${env[@]}" XDG_CONFIG_HOME="$home/config" "$work/idle/arnelia" >/dev/null 2>&1 &
+  env "${env[@]}" XDG_CONFIG_HOME="$home/config" "$work/idle/arnelia" >/dev/null 2>"$home/game.err" &
   local pid=$!
-  until [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt 0 ]; do sleep 0.05; done
+  wait_for_window "$pid" "$home/game.err"
   sleep 0.5
   click 512 359 # new game
   sleep 5       # the chapter opens, the sound plays, the message is typed
   idle_cpu "$pid" "$([ "$1" = pulseaudio ] && echo "$pulse")"
   kill "$pid"; wait "$pid" 2>/dev/null || true
+  check_sound_module "$home/game.err"
 }
 
 onscripter_idle() {
@@ -291,7 +369,10 @@ if [[ $measures == *" startup "* ]]; then
 fi
 if [[ $measures == *" memory "* ]]; then
   echo "== peak memory through chapter 1 ($runs runs each, $lanes at once)" >&2
-  for ((lane = 0; lane < lanes; ++lane)); do start_xvfb $((lane + 1)); done
+  for ((lane = 0; lane < lanes; ++lane)); do
+    start_xvfb $((lane + 1))
+    start_pulse_in "$work/pulse-lane.$lane"
+  done
   lane_pids=()
   for ((lane = 0; lane < lanes; ++lane)); do
     measure_memory_lane "$lane" &
@@ -306,7 +387,8 @@ if [[ $measures == *" idle "* ]]; then
   echo "== CPU while a message waits" >&2
   game_idle dummy >"$work/idle.game.dummy"
   onscripter_idle >"$work/idle.onscripter.dummy"
-  start_pulse
+  start_pulse_in "$work/pulse"
+  pulse=$pulse_pid
   game_idle pulseaudio >"$work/idle.game.pulse"
 fi
 
@@ -326,6 +408,14 @@ echo
 echo "game: $game; medians of $runs runs (start-up ranges: game $(range <"$work/start.game") ms," \
   "bare $(range <"$work/start.bare") ms, ONScripter $(range <"$work/start.onscripter") ms)"
 echo "chapter 1 played in ${chapter_s} s by the game, ${ons_s} s by ONScripter"
+# Which runs of each lane were heard on the lane's null sink.
+for ((lane = 0; lane < lanes; ++lane)); do
+  for prog in game onscripter; do
+    [ -f "$work/rss.$prog.$lane" ] || continue
+    heard_runs=$(awk '$3 == "sound"' "$work/rss.$prog.$lane" | wc -l)
+    echo "lane $((lane + 1)), $prog: sound heard in $heard_runs of $(wc -l <"$work/rss.$prog.$lane") runs"
+  done
+done
 echo
 echo "| measure | arnelia | ONScripter | bare Qt 6 window | ratio | aim |"
 echo "|---|---|---|---|---|---|"

@@ -1,7 +1,10 @@
+#include "diagnostics/Diagnostic.h"
+#include "effects/DrawEffect.h"
 #include "menus/Form0.h"
 #include "platform/files/DataPath.h"
 #include "platform/program/Allocator.h"
 #include "platform/program/CommandLine.h"
+#include "platform/program/FolderBytes.h"
 #include "platform/program/StartupTimings.h"
 #include "platform/program/StoryFolder.h"
 #include "platform/sound/Sound.h"
@@ -9,7 +12,11 @@
 #include "platform/speech/SpokenFocus.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/WindowScale.h"
+#include "scenario/Controller.h"
 #include "scenario/Form1.h"
+#include "scenario/ScriptWatch.h"
+#include "script/Names.h"
+#include "state/GameState.h"
 #include "state/SettingsStore.h"
 #include "state/SettingsTable.h"
 
@@ -55,19 +62,51 @@ platform::StoryChoice chooseStory(const platform::GameOptions& options, const ch
 }
 
 // A hook for the install tests only: with ARNELIA_EXIT_AT_TITLE set, the
-// game says which story, progress file and sound module it chose once the
-// title menu is up, and ends with status 0.
+// game says which story and progress file it chose and loads its sound
+// module (saying whether it loads) once the title menu is up, and ends with
+// status 0. A value other than 1 names a sound of the story's snd folder,
+// which it then plays as a line "1,NAME" would, saying whether it played
+// and on what.
 void exitAtTitleForTests(Form0& title)
 {
-    if (qEnvironmentVariableIsEmpty("ARNELIA_EXIT_AT_TITLE"))
+    const QString hook = qEnvironmentVariable("ARNELIA_EXIT_AT_TITLE");
+    if (hook.isEmpty())
         return;
-    QTimer::singleShot(0, &title, [&title] {
-        const QString module = platform::soundModuleFile();
+    QTimer::singleShot(0, &title, [&title, hook] {
         print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n")
-                          .arg(platform::programFolder(), SettingsStore::filePath(),
-                               module.isEmpty() ? QStringLiteral("none") : module));
+                          .arg(diag::textForTerminal(platform::programFolder()), SettingsStore::filePath(),
+                               platform::soundModuleStatus()));
+        if (hook != QLatin1String("1")) {
+            const QString relative = script::soundName(hook).path();
+            const bool played = !platform::dataPath(relative).isEmpty()
+                                && platform::sndPlaySoundA(platform::soundPathBytes(relative), platform::SND_SYNC);
+            const QString how = !played                       ? QStringLiteral("not played")
+                                : platform::soundDeviceOpen() ? QStringLiteral("played on the audio device")
+                                                              : QStringLiteral("played silently");
+            print(stdout, QStringLiteral("sound %1: %2\n").arg(diag::textForTerminal(hook), how));
+        }
         title.done(0);
     });
+}
+
+// An author's start: the game window straight at a chapter (and line), as a
+// replay whose stores are kept in memory, so that nothing of the player's
+// progress, read messages or reading place changes. The program ends with
+// the window.
+int playFromChapter(int16_t chapter, int line)
+{
+    SettingsStore::setKeptInMemory(true);
+    // What the title menu does when it loads, and the chapter select when a
+    // chapter's button is pressed.
+    DrawEffect::Plain_mask = -1;
+    DrawEffect::Mask_color = DrawEffect::kKeyColour;
+    Module1::LoadSettings();
+    Module1::state.Chapter_no = chapter;
+    Module1::state.Replay_mode = 1;
+    Form1 game;
+    game.controller().setStartLine(line);
+    game.exec();
+    return 0;
 }
 
 } // namespace
@@ -85,12 +124,23 @@ int main(int argc, char** argv)
     print(stderr, command.err);
     if (!command.options)
         return command.exitStatus;
-    const platform::StoryChoice story = chooseStory(*command.options, argv[0]);
+    platform::GameOptions options = *command.options;
+    // The folder by its own bytes: its name need not be text.
+    if (!options.storyFolder.isEmpty())
+        options.storyFolder = platform::folderPathFromBytes(platform::argumentBytes(argc, argv, options.storyFolder));
+    const platform::StoryChoice story = chooseStory(options, argv[0]);
     if (!story.error.isEmpty()) {
-        print(stderr, QStringLiteral("arnelia: %1\n").arg(story.error));
+        print(stderr, QStringLiteral("arnelia: %1\n").arg(diag::textForTerminal(story.error)));
         return 2;
     }
     platform::useStory(story, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (options.line > 0) {
+        const QString problem = scenario::startLineProblem(*options.chapter, options.line);
+        if (!problem.isEmpty()) {
+            print(stderr, QStringLiteral("arnelia: --line %1: %2\n").arg(options.line).arg(diag::textForTerminal(problem)));
+            return 2;
+        }
+    }
     timings.mark(QStringLiteral("command line and story"));
 
     QApplication app(argc, argv);
@@ -102,16 +152,20 @@ int main(int argc, char** argv)
     platform::installFontSubstitutes();
     timings.mark(QStringLiteral("fonts"));
     // Auto needs the screen, known only once Qt has connected to it.
-    const int scale = command.options->scale;
+    const int scale = options.scale;
     platform::setGlobalScale(scale > 0 ? scale
                                        : platform::autoScale(QGuiApplication::primaryScreen(), Form1::kClientSize.height()));
 
     // Self-voicing: on when asked for here or kept from an earlier run (V
     // switches it and keeps the choice; --speak is for this run only).
     // Nothing of it is loaded until it first speaks.
-    platform::setSelfVoicing(command.options->speak || Module1::readNumber(settings::kSelfVoicing) == 1);
+    platform::setSelfVoicing(options.speak || Module1::readNumber(settings::kSelfVoicing) == 1);
     platform::installSelfVoicingControls(
         [](bool on) { Module1::writeNumber(settings::kSelfVoicing, on ? int16_t(1) : int16_t(0)); });
+
+    scenario::setWatchingScripts(options.watch);
+    if (options.chapter)
+        return playFromChapter(*options.chapter, options.line);
 
     // The title menu stays up for the whole run; its end item closes it, and
     // with it the program.

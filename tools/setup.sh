@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in tools/debian-packages.txt that are
-# missing, as root with apt-get or through sudo. Sourced by play.sh and test.sh.
+# missing, as root with apt-get or through sudo. Called by play.sh, test.sh
+# and the benchmark scripts.
+# Usage: tools/setup.sh [--tests] [PACKAGE...]
+#   without --tests only the [play] part of the list (building and playing),
+#   with it the [test] part as well; PACKAGEs are installed besides.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+parts="play"
+if [ "${1:-}" = "--tests" ]; then
+  parts="play test"
+  shift
+fi
+mapfile -t wanted < <(awk -v parts=" $parts " '
+  /^[[:space:]]*(#|$)/ { next }
+  /^\[[a-z]+\]$/ { part = substr($0, 2, length($0) - 2); next }
+  index(parts, " " part " ") { print $1 }' "$here/debian-packages.txt")
 if [ "$#" -gt 0 ]; then wanted+=("$@"); fi
 
 missing=()

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build-decoders}"
 shift || true
-tools/setup.sh libgdk-pixbuf-2.0-dev libsdl2-image-dev >/dev/null
+tools/setup.sh --tests libgdk-pixbuf-2.0-dev libsdl2-image-dev >/dev/null
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DARNELIA_TESTS=OFF -DARNELIA_BENCH=OFF \
   -DARNELIA_DECODER_COMPARISON=ON >/dev/null
 cmake --build "$build" -j8 --target decoder_comparison >/dev/null

@@ -3,8 +3,13 @@
 
 #include "check/ScriptCheck.h"
 
+#include "check/ReportFormat.h"
 #include "check/ScriptCheckChapter.h"
 #include "check/ScriptCheckFiles.h"
+#include "check/StoryUse.h"
+#include "check/UnusedFiles.h"
+#include "diagnostics/Diagnostic.h"
+#include "platform/pictures/PictureFormats.h"
 #include "platform/files/ScriptFile.h"
 #include "platform/program/Version.h"
 #include "script/Intervals.h"
@@ -12,10 +17,10 @@
 #include "script/Names.h"
 #include "script/Roster.h"
 #include "state/GameState.h"
+#include "state/SettingsTable.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -44,18 +49,32 @@ bool isUtf8Text(const QByteArray& bytes)
 
 class StoryCheck {
 public:
-    explicit StoryCheck(const QString& folder) : m_files(folder) {}
+    explicit StoryCheck(const QString& folder) : m_folder(folder), m_files(folder) {}
     void checkChapter(int16_t chapter);
-    CheckReport takeReport() { return std::move(m_report); }
+    // What only the whole story tells: the roster characters and the files
+    // it never uses.
+    CheckReport finish();
 
 private:
     void fileProblem(const QString& file, const QString& text)
     {
         m_report.findings.push_back({file, 0, Severity::Problem, text});
     }
+    // The next line, and what the game says while it reads it (a line or a
+    // script beyond what is read) as the line's findings.
+    QString readLine(platform::ScriptFile& script, const QString& file)
+    {
+        const diag::Collector heard;
+        const QString line = script.readLine();
+        for (const diag::Diagnostic& problem : heard.problems())
+            m_report.findings.push_back({file, problem.where.line, Severity::Problem, problem.what});
+        return line;
+    }
 
+    QString m_folder;
     DataFiles m_files;
     CarriedState m_carried;
+    StoryUse m_use;
     CheckReport m_report;
 };
 
@@ -69,7 +88,7 @@ void StoryCheck::checkChapter(int16_t chapter)
         return;
     }
     platform::ScriptFile script;
-    if (!script.open(path)) {
+    if (!script.open(path, m_files.folder())) {
         fileProblem(file, QStringLiteral("the chapter script cannot be read (%1)").arg(script.errorString()));
         return;
     }
@@ -77,17 +96,26 @@ void StoryCheck::checkChapter(int16_t chapter)
         fileProblem(file, QStringLiteral("the chapter script is empty (the chapter ends at once)"));
         return;
     }
-    ChapterCheck lines(file, m_carried, m_files, m_report.findings);
-    QFile raw(path);
-    if (raw.open(QIODevice::ReadOnly) && isUtf8Text(raw.readAll())) {
+    ChapterCheck lines(file, m_carried, m_files, m_use, m_report.findings);
+    if (isUtf8Text(script.bytes())) {
         fileProblem(
             file, QStringLiteral("the chapter script is UTF-8 text; the game reads scripts as CP932 (Shift-JIS)"));
         lines.setUndecodableBytesReported();
     }
     while (!script.atEnd()) {
-        const QString line = script.readLine();
+        const QString line = readLine(script, file);
         lines.checkLine(script.lineNumber(), line);
     }
+    m_report.chapters.push_back(lines.summary());
+}
+
+CheckReport StoryCheck::finish()
+{
+    m_use.roster.finish();
+    m_report.unused = m_use.roster.takeNotes();
+    for (Finding& note : unusedFiles(m_folder, m_files, m_use.names))
+        m_report.unused.push_back(std::move(note));
+    return std::move(m_report);
 }
 
 QString plural(int count, const char* one, const char* many)
@@ -97,12 +125,19 @@ QString plural(int count, const char* one, const char* many)
 
 QString usageLine()
 {
-    return QStringLiteral("Usage: arnelia-check DIR   (arnelia-check --help tells more)\n");
+    return QStringLiteral("Usage: arnelia-check [--format FORMAT] DIR   (arnelia-check --help tells more)\n");
+}
+
+template <typename Predicate>
+int countFindings(const CheckReport& report, Predicate predicate)
+{
+    return int(std::count_if(report.findings.begin(), report.findings.end(), predicate)
+               + std::count_if(report.unused.begin(), report.unused.end(), predicate));
 }
 
 int usageError(QTextStream& err, const QString& what)
 {
-    err << "arnelia-check: " << what << '\n' << usageLine();
+    err << "arnelia-check: " << diag::escapedForTerminal(what) << '\n' << usageLine();
     err.flush();
     return 2;
 }
@@ -111,36 +146,26 @@ int usageError(QTextStream& err, const QString& what)
 
 QString Finding::toString() const
 {
-    QString shown = file;
+    // One finding, one line: control characters that a malformed line or a
+    // file's name carries (a lone line feed, a tab, an escape) are shown, not
+    // obeyed.
+    QString shown = diag::escapedForTerminal(file);
     if (line > 0)
         shown += u':' + QString::number(line);
     shown += QStringLiteral(": ");
     if (severity == Severity::Note)
         shown += QStringLiteral("note: ");
-    // One finding, one line: control characters that a malformed line
-    // carries (a lone line feed, a tab) are shown, not obeyed.
-    for (const QChar c : text) {
-        if (c == u'\n')
-            shown += QStringLiteral("\\n");
-        else if (c == u'\t')
-            shown += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, u'0');
-        else
-            shown += c;
-    }
-    return shown;
+    return shown + diag::escapedForTerminal(text);
 }
 
 int CheckReport::problemCount() const
 {
-    return int(std::count_if(findings.begin(), findings.end(),
-                             [](const Finding& f) { return f.severity == Severity::Problem; }));
+    return countFindings(*this, [](const Finding& f) { return f.severity == Severity::Problem; });
 }
 
 int CheckReport::noteCount() const
 {
-    return int(findings.size()) - problemCount();
+    return countFindings(*this, [](const Finding& f) { return f.severity == Severity::Note; });
 }
 
 int CheckReport::chaptersWithProblems() const
@@ -175,50 +200,71 @@ CheckReport checkStory(const QString& folder)
     StoryCheck story(QDir(folder).absolutePath());
     for (int16_t chapter = kFirstChapter; chapter <= kLastChapter; ++chapter)
         story.checkChapter(chapter);
-    return story.takeReport();
+    return story.finish();
 }
 
-int runStoryCheck(const QStringList& arguments, QTextStream& out, QTextStream& err)
+namespace {
+
+// What the command line asks for: a folder to check in a format, or an exit
+// status when it is answered already (help, version, bad usage).
+struct Request {
+    QString folder;
+    ReportFormat format = ReportFormat::Plain;
+    std::optional<int> exitCode;
+};
+
+Request parseArguments(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOption(help);
-    parser.addOption(version);
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"),
+                                    QStringLiteral("plain"));
+    parser.addOptions({help, version, format});
     if (!parser.parse(QStringList{QStringLiteral("arnelia-check")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
-            return usageError(err, parser.errorText());
+            return {{}, {}, usageError(err, parser.errorText())};
         const QString dashes = unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        return usageError(err, QStringLiteral("unknown option '%1'").arg(dashes + unknown.front()));
+        return {{}, {}, usageError(err, QStringLiteral("unknown option '%1'").arg(dashes + unknown.front()))};
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         // The GNU form for a program that comes with a package of another name.
         out << (parser.isSet(help) ? storyCheckHelp()
                                    : QStringLiteral("arnelia-check (arnelia) %1\n").arg(platform::versionText()));
         out.flush();
-        return 0;
+        return {{}, {}, 0};
     }
+    const QString formatName = parser.value(format);
+    const std::optional<ReportFormat> chosen = reportFormatNamed(formatName);
+    if (!chosen)
+        return {{}, {}, usageError(err, QStringLiteral("unknown format '%1' (plain or json)").arg(formatName))};
     const QStringList folders = parser.positionalArguments();
     if (folders.isEmpty())
-        return usageError(err, QStringLiteral("no data folder given"));
+        return {{}, {}, usageError(err, QStringLiteral("no data folder given"))};
     if (folders.size() > 1)
-        return usageError(err, QStringLiteral("one data folder at a time, not %1").arg(folders.size()));
+        return {{}, {}, usageError(err, QStringLiteral("one data folder at a time, not %1").arg(folders.size()))};
     if (!QFileInfo(folders.front()).isDir())
-        return usageError(err, QStringLiteral("%1 is not a folder").arg(folders.front()));
+        return {{}, {}, usageError(err, QStringLiteral("%1 is not a folder").arg(folders.front()))};
+    return {folders.front(), *chosen, std::nullopt};
+}
 
-    const CheckReport report = checkStory(folders.front());
-    for (const Finding& finding : report.findings)
-        out << finding.toString() << '\n';
-    out << report.summary() << '\n';
-    out.flush();
+} // namespace
+
+int runStoryCheck(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const Request request = parseArguments(arguments, out, err);
+    if (request.exitCode)
+        return *request.exitCode;
+    const CheckReport report = checkStory(request.folder);
+    writeReport(report, request.format, out);
     return report.exitCode();
 }
 
 QString storyCheckHelp()
 {
     return QStringLiteral(
-        "Usage: arnelia-check DIR\n"
+        "Usage: arnelia-check [--format FORMAT] DIR\n"
         "\n"
         "Checks the story in DIR, the folder that holds dat, img and snd beside the\n"
         "game, the way the game reads it: the chapter scripts dat/f00 to dat/f05 in\n"
@@ -228,7 +274,8 @@ QString storyCheckHelp()
         "Each finding is one line, \"FILE:LINE: what is wrong\", and a summary line\n"
         "ends the report. Problems are:\n"
         "  - chapters that are missing or cannot be read, scripts that are not CP932\n"
-        "    text with CR LF line ends;\n"
+        "    text with CR LF line ends, longer than %11 MiB or with lines longer than\n"
+        "    %12 KiB;\n"
         "  - lines that do nothing: unknown commands (commands are 0-9 and A-F, upper\n"
         "    case), commands without their argument, text after a command that takes\n"
         "    none;\n"
@@ -241,16 +288,46 @@ QString storyCheckHelp()
         "  - figures that the roster in force does not hold, or that rely on a roster\n"
         "    loaded by an earlier chapter (a chapter started from the chapter select\n"
         "    has no figures loaded), rosters of more than %4 items;\n"
-        "  - pictures and sounds that are missing or do not decode.\n"
+        "  - pictures and sounds that are missing or do not decode, or that the game\n"
+        "    does not read: a symlink leading out of the story folder, a FIFO or\n"
+        "    another file that is not a regular file, a file too large; pictures are\n"
+        "    %10, known by their content whatever their names;\n"
+        "  - sounds waited for (\"1\") that play longer than %13 seconds.\n"
         "In messages \"＠\" and \"＊\" count as the default names %5 and %6;\n"
         "longer names chosen by the player can run further.\n"
         "\n"
-        "Empty lines, and lines of blanks only, do nothing too, but nothing written\n"
-        "in them is lost: they are reported as notes and are not problems.\n"
+        "Notes are not problems: the exit status stays as it is. They are:\n"
+        "  - empty lines, and lines of blanks only: they do nothing too, but nothing\n"
+        "    written in them is lost;\n"
+        "  - message lines that a hero's name can push out of the window: each text\n"
+        "    line among the first %3 that holds \"＠\" or \"＊\" and would not show\n"
+        "    a name as long as the name box shows (%9 cells) whole is noted with the\n"
+        "    longest name, in cells, that it still shows (the other hero keeping the\n"
+        "    default name);\n"
+        "  - roster characters that no figure line draws while their roster is in\n"
+        "    force (until the next roster line, in play order), and items that\n"
+        "    repeat a character of the same roster;\n"
+        "  - pictures and sounds that no line uses: every file below img and snd\n"
+        "    that no background, event picture, roster or sound line names, in any\n"
+        "    case and with either separator (hidden files, Thumbs.db and desktop.ini\n"
+        "    left out), said after the chapters as \"FILE: note: unused ...\".\n"
+        "For each chapter read, a line \"FILE: summary: ...\" before the summary\n"
+        "line gives its messages, the characters they type (with the default\n"
+        "names) and an estimate of its reading time at the default display speed:\n"
+        "%7 ms for each character typed, and %8 ms for each message to finish\n"
+        "reading it and go on.\n"
         "\n"
         "Options:\n"
-        "  -h, --help  show this help and exit\n"
-        "  --version   show the version and exit\n"
+        "  --format FORMAT  plain (the default): the lines above; json: the same\n"
+        "                   findings in the same order, one JSON object a line:\n"
+        "                   {\"kind\": \"problem\" or \"note\", \"file\", \"line\",\n"
+        "                   \"column\", \"message\"}, line and column left out where\n"
+        "                   the finding has none; for each chapter {\"kind\":\n"
+        "                   \"chapter\", \"file\", \"message\", \"messages\",\n"
+        "                   \"characters\", \"reading_ms\"}; last {\"kind\":\n"
+        "                   \"summary\", \"message\", \"problems\", \"notes\"}\n"
+        "  -h, --help       show this help and exit\n"
+        "  --version        show the version and exit\n"
         "\n"
         "Exit status: 0 when there is no problem, 1 when there is any, 2 on bad\n"
         "usage.\n")
@@ -258,7 +335,14 @@ QString storyCheckHelp()
         .arg(script::kCellsShown)
         .arg(script::kLinesShown)
         .arg(script::kRosterSize)
-        .arg(QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine));
+        .arg(QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine))
+        .arg(settings::typingDelayMs(settings::kMessageSpeed.fallback))
+        .arg(kReadingAllowanceMs)
+        .arg(script::kLongestNameShown)
+        .arg(pictures::shownPictureFormats())
+        .arg(platform::ScriptFile::kLargestScript / (1024 * 1024))
+        .arg(platform::ScriptFile::kLongestLine / 1024)
+        .arg(kLongestWaitedSoundMs / 1000);
 }
 
 } // namespace check

@@ -6,7 +6,10 @@
 
 #include "check/ScriptCheckChapter.h"
 
+#include "check/NameRoom.h"
 #include "check/ScriptCheckFiles.h"
+#include "check/StoryUse.h"
+#include "check/TextCells.h"
 #include "script/Intervals.h"
 #include "script/MessageText.h"
 #include "script/Names.h"
@@ -25,27 +28,6 @@ using script::kCellsShown;
 using script::kLinesShown;
 const QString kNothing = QStringLiteral("the line does nothing");
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\u3000';
-}
-
-bool isBlank(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return isBlank(c); });
-}
-
-// The cells a text line fills up to its last visible character: blanks at
-// its end cost nothing when they are cut off. Script text comes from CP932,
-// so every character is one UTF-16 unit and one cell.
-int visibleCells(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
-        --end;
-    return int(end);
-}
-
 // A command character as the report shows it: printable ones quoted, others
 // (a tab, a byte-order mark) by their code.
 QString shownCharacter(QChar c)
@@ -57,10 +39,15 @@ QString shownCharacter(QChar c)
 
 } // namespace
 
-ChapterCheck::ChapterCheck(const QString& file, CarriedState& carried, DataFiles& files,
+ChapterCheck::ChapterCheck(const QString& file, CarriedState& carried, DataFiles& files, StoryUse& use,
                            std::vector<Finding>& findings)
-    : m_file(file), m_carried(carried), m_files(files), m_findings(findings)
+    : m_file(file), m_carried(carried), m_files(files), m_use(use), m_findings(findings)
 {
+}
+
+ChapterSummary ChapterCheck::summary() const
+{
+    return {m_file, m_messages, m_characters, estimateReadingMs(m_messages, m_characters)};
 }
 
 void ChapterCheck::problem(const QString& text)
@@ -68,9 +55,9 @@ void ChapterCheck::problem(const QString& text)
     m_findings.push_back({m_file, m_number, Severity::Problem, text});
 }
 
-void ChapterCheck::note(const QString& text)
+void ChapterCheck::note(const QString& text, int column)
 {
-    m_findings.push_back({m_file, m_number, Severity::Note, text});
+    m_findings.push_back({m_file, m_number, Severity::Note, text, column});
 }
 
 void ChapterCheck::checkLine(int number, const QString& line)
@@ -175,14 +162,24 @@ Flow ChapterCheck::sound(const script::Sound& value, const script::Command&)
         problem(QStringLiteral("sound line without a file name (the default sound plays instead)"));
         return Flow::GoOn;
     }
-    const FileVerdict verdict = m_files.sound(script::soundName(value.file));
+    const script::DataName file = script::soundName(value.file);
+    m_use.name(file);
+    const FileVerdict verdict = m_files.sound(file);
     if (!verdict.problem.isEmpty())
         problem(QStringLiteral("sound snd/%1 %2").arg(name, verdict.problem));
+    // The window stays responsive while such a sound plays, but the story
+    // stands still: a sound meant to be waited for is a short one.
+    if (value.wait == script::SoundWait::UntilEnd && verdict.durationMs > kLongestWaitedSoundMs)
+        problem(QStringLiteral("sound snd/%1 is waited for and plays %2 s: the story stands still until it ends "
+                               "(\"2,\" lets the story go on meanwhile)")
+                    .arg(name)
+                    .arg(double(verdict.durationMs) / 1000.0, 0, 'f', 1));
     return Flow::GoOn;
 }
 
 void ChapterCheck::checkPicture(const QString& what, const script::DataName& name)
 {
+    m_use.name(name);
     const FileVerdict verdict = m_files.picture(name);
     if (!verdict.problem.isEmpty())
         problem(QStringLiteral("%1 %2 %3").arg(what, name.shown(), verdict.problem));
@@ -219,6 +216,9 @@ void ChapterCheck::checkFigureNumber(int16_t n)
         return;
     }
     const int16_t index = script::RosterIndexOf(m_carried.roster, m_carried.rosterTop, n);
+    // Drawn, even where it relies on an earlier chapter's roster: in the
+    // same game window it shows.
+    m_use.roster.draw(index);
     if (index > m_carried.rosterTop) {
         problem(QStringLiteral("figure %1 is not in the roster loaded by %2 (%3)")
                     .arg(n)
@@ -274,8 +274,12 @@ Flow ChapterCheck::message(const script::Message& value, const script::Command& 
             const script::MessageText text = script::withNames(
                 parts, QString::fromUtf16(Module1::kDefaultHero), QString::fromUtf16(Module1::kDefaultHeroine));
             checkMessageLines(text.lines);
+            noteNameRooms(parts, line);
+            for (const QString& typed : text.lines)
+                m_characters += int(typed.toUcs4().size());
         }
     }
+    ++m_messages;
     // A message that waits ends the run; the next run empties the window.
     if (!value.waits)
         return Flow::GoOn;
@@ -311,13 +315,23 @@ void ChapterCheck::checkMessageLines(const QStringList& lines)
     }
 }
 
+void ChapterCheck::noteNameRooms(const script::MessageParts& parts, const script::Command& line)
+{
+    // The message is the line's argument; columns count from the line's start.
+    const int argumentColumn = int(line.argument.data() - line.text.data()) + 1;
+    for (const NameRoom& room : nameRooms(parts)) {
+        if (room.room < script::kLongestNameShown)
+            note(room.text(), argumentColumn + room.offset);
+    }
+}
+
 Flow ChapterCheck::blackOut(const script::BlackOut&, const script::Command&)
 {
     m_drawnRows.clear();
     return Flow::GoOn;
 }
 
-Flow ChapterCheck::roster(const script::RosterList& value, const script::Command&)
+Flow ChapterCheck::roster(const script::RosterList& value, const script::Command& line)
 {
     const script::RosterLine& roster = value.line;
     if (roster.cut) {
@@ -333,6 +347,7 @@ Flow ChapterCheck::roster(const script::RosterList& value, const script::Command
     m_carried.rosterFile = m_file;
     m_carried.rosterLine = m_number;
     m_ownRoster = true;
+    m_use.roster.load(m_file, m_number, roster, line.text);
     return Flow::GoOn;
 }
 
@@ -351,6 +366,7 @@ void ChapterCheck::loadRosterItem(int index, const script::RosterItem& item)
     const int16_t character = *item.character;
     m_carried.roster[size_t(index)] = character;
     const script::DataName name = script::figureName(character);
+    m_use.name(name);
     const FileVerdict verdict = m_files.picture(name);
     if (!verdict.problem.isEmpty())
         problem(QStringLiteral("character %1 (roster item %2): picture %3 %4")

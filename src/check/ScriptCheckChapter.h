@@ -19,7 +19,12 @@
 
 namespace check {
 
+// A waited-for sound longer than this is reported: a knock or a bell takes a
+// second or two; five seconds is already a long stop in a story.
+inline constexpr int64_t kLongestWaitedSoundMs = 5000;
+
 class DataFiles;
+struct StoryUse;
 
 // What one game window carries from a chapter into the next: the roster as
 // the game would hold it (empty, as at program start, until a roster line),
@@ -36,14 +41,18 @@ struct CarriedState {
 
 class ChapterCheck final : private script::CommandHandler {
 public:
-    // `file` names the chapter as the game does: "dat/f02".
-    ChapterCheck(const QString& file, CarriedState& carried, DataFiles& files, std::vector<Finding>& findings);
+    // `file` names the chapter as the game does: "dat/f02". What its lines
+    // use is added to `use`.
+    ChapterCheck(const QString& file, CarriedState& carried, DataFiles& files, StoryUse& use,
+                 std::vector<Finding>& findings);
 
     // `number` is the line's 1-based number in the file.
     void checkLine(int number, const QString& line);
     // The chapter's file is UTF-8: its undecodable bytes are then said once
     // for the file, not again on every line.
     void setUndecodableBytesReported() { m_undecodableReported = true; }
+    // The messages read so far.
+    ChapterSummary summary() const;
 
 private:
     bool checkLineAsText(const QString& line);
@@ -69,16 +78,18 @@ private:
     void checkPicture(const QString& what, const script::DataName& name);
     void checkFigureNumber(int16_t n);
     void checkMessageLines(const QStringList& lines);
+    void noteNameRooms(const script::MessageParts& parts, const script::Command& line);
     void loadRosterItem(int index, const script::RosterItem& item);
     QString rosterPlace() const;
     QString slotShows(int16_t index) const;
 
     void problem(const QString& text);
-    void note(const QString& text);
+    void note(const QString& text, int column = 0);
 
     QString m_file;
     CarriedState& m_carried;
     DataFiles& m_files;
+    StoryUse& m_use;
     std::vector<Finding>& m_findings;
     int m_number = 0;
     bool m_ownRoster = false; // this chapter has loaded a roster of its own
@@ -86,6 +97,8 @@ private:
     // Rows of the text surface drawn since it was last cleared, each with
     // the line of the message that drew it.
     QHash<int, int> m_drawnRows;
+    int m_messages = 0;
+    int m_characters = 0; // typed, with the default names
 };
 
 } // namespace check

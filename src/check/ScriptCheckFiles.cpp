@@ -12,12 +12,28 @@
 namespace check {
 namespace {
 
+// A file the game does not open at all, said as what it is rather than as
+// data that does not decode; empty for any other problem.
+QString notOpened(const std::vector<diag::Diagnostic>& problems, const char* instead)
+{
+    for (const diag::Diagnostic& problem : problems) {
+        if (problem.kind == diag::Kind::FileLeadsOut || problem.kind == diag::Kind::FileNotRegular) {
+            // "it leads out of ..." follows the file's name as "leads out of ...".
+            const QString what = problem.what.startsWith(QStringLiteral("it ")) ? problem.what.mid(3) : problem.what;
+            return QStringLiteral("%1; %2").arg(what, QLatin1String(instead));
+        }
+    }
+    return {};
+}
+
 // The picture decoded by the game's own decoder: the same verdict, in the
 // words of the problems it returns.
-FileVerdict decodePicture(const QString& path)
+FileVerdict decodePicture(const storyfile::StoryPath& file)
 {
-    const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePicture(path);
+    const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePicture(file);
     const bool usable = !decoded.value.isNull();
+    if (const QString refused = notOpened(decoded.problems, "the game does not show it"); !refused.isEmpty())
+        return {false, refused};
     QStringList words;
     for (const diag::Diagnostic& problem : decoded.problems)
         words << (usable ? problem.what : QStringLiteral("does not decode as a picture (%1)").arg(problem.what));
@@ -25,13 +41,15 @@ FileVerdict decodePicture(const QString& path)
 }
 
 // Whether the sound plays as itself rather than as the default sound.
-FileVerdict decodeSound(const QString& path)
+FileVerdict decodeSound(const storyfile::StoryPath& file)
 {
-    const diag::Checked<sound::SoundVerdict> verdict = sound::checkSound(path);
+    const diag::Checked<sound::SoundVerdict> verdict = sound::checkSound(file);
+    if (const QString refused = notOpened(verdict.problems, "the default sound plays instead"); !refused.isEmpty())
+        return {false, refused};
     if (!verdict.value.plays)
         return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)")
                            .arg(verdict.problems.empty() ? QString() : verdict.problems.front().what)};
-    return {};
+    return {true, {}, verdict.value.durationMs};
 }
 
 } // namespace
@@ -54,7 +72,7 @@ FileVerdict DataFiles::checkPicture(const script::DataName& name) const
         return {false, QStringLiteral("is missing")};
     if (info.isDir())
         return {false, QStringLiteral("is a folder, not a picture")};
-    return decodePicture(path);
+    return decodePicture({m_folder, path});
 }
 
 FileVerdict DataFiles::checkSound(const script::DataName& name) const
@@ -72,7 +90,7 @@ FileVerdict DataFiles::checkSound(const script::DataName& name) const
                 false, QStringLiteral("is missing; snd/%1 exists, without the blanks around the name").arg(trimmed)};
         return {false, QStringLiteral("is missing (the default sound plays instead)")};
     }
-    return decodeSound(path);
+    return decodeSound({m_folder, path});
 }
 
 FileVerdict DataFiles::remembered(QHash<QString, FileVerdict>& verdicts, const script::DataName& name,

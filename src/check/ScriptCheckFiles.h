@@ -19,12 +19,16 @@ struct FileVerdict {
     // with the file's name: "is missing", "does not decode as a picture
     // (...)", "is cut short: ..." (a picture that shows, but not whole).
     QString problem;
+    int64_t durationMs = 0; // a sound's, when it plays
 };
 
 // The files of one story folder (which holds dat, img and snd).
 class DataFiles {
 public:
     explicit DataFiles(const QString& folder) : m_folder(folder) {}
+
+    // The story folder every file must stay inside.
+    const QString& folder() const { return m_folder; }
 
     // The file `name` stands for, found as the game finds it ('\' or '/',
     // any case); empty for a name that would leave the folder.

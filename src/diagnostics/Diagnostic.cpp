@@ -1,5 +1,7 @@
 #include "diagnostics/Diagnostic.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -12,6 +14,12 @@ Sink& currentSink()
 {
     static Sink sink = &printToStandardError;
     return sink;
+}
+
+std::pair<QString, QString>& shownFolder()
+{
+    static std::pair<QString, QString> folder;
+    return folder;
 }
 
 } // namespace
@@ -41,9 +49,41 @@ void report(const std::vector<Diagnostic>& problems)
         report(problem);
 }
 
+void setFolderShownAs(const QString& reachedAs, const QString& shown)
+{
+    shownFolder() = {reachedAs, shown};
+}
+
+QString textForTerminal(QStringView text)
+{
+    const auto& [reachedAs, shown] = shownFolder();
+    if (reachedAs.isEmpty())
+        return escapedForTerminal(text);
+    // The whole path only: /proc/self/fd/3 is not the start of fd/31.
+    const QRegularExpression path(QRegularExpression::escape(reachedAs) + QStringLiteral("(?![0-9])"));
+    return escapedForTerminal(text.toString().replace(path, shown));
+}
+
+QString escapedForTerminal(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 void printToStandardError(const Diagnostic& problem)
 {
-    const QByteArray text = problem.describe().toUtf8();
+    const QByteArray text = textForTerminal(problem.describe()).toUtf8();
     std::fprintf(stderr, "arnelia: warning: %s\n", text.constData());
     std::fflush(stderr);
 }

@@ -21,6 +21,8 @@ enum class Kind {
     FileMissing,    // no file of that name (in any case)
     FileUnreadable, // there, but it cannot be opened or read
     NameRefused,    // a name that would reach outside the story folder
+    FileLeadsOut,   // a file whose path, symlinks followed, lies outside the story folder
+    FileNotRegular, // a folder, FIFO, device or socket where a file was wanted
 
     // Pictures.
     PictureUnknownKind,   // the data is not a picture format the game reads
@@ -90,7 +92,24 @@ void report(const Diagnostic& problem);
 void report(const std::vector<Diagnostic>& problems);
 
 // The standard-error sink, the one in force when no other is installed.
+// It prints the text as textForTerminal gives it.
 void printToStandardError(const Diagnostic& problem);
+
+// A folder the game reaches by another path than its name: the story
+// folder whose name is not text, reached as /proc/self/fd/N. Texts printed
+// on standard error show `shown` where `reachedAs` stands.
+void setFolderShownAs(const QString& reachedAs, const QString& shown);
+
+// A text as it is printed on standard error: folders shown by their names
+// (setFolderShownAs), then escaped for a terminal (escapedForTerminal).
+QString textForTerminal(QStringView text);
+
+// Text that came from the story or the command line (names, script lines,
+// folder names), made safe to print on a terminal: a line feed shown as
+// "\n", a tab as "\t", any other control character as "\xNN", so that
+// one finding stays one line and no escape sequence in a story can clear
+// the screen or write the clipboard. Everything else is kept as it is.
+QString escapedForTerminal(QStringView text);
 
 // Installs a sink for its lifetime and restores the previous one after.
 class ScopedSink {

@@ -36,7 +36,9 @@ inline std::vector<uint8_t> Pixel_bytes;
 // Draws a bitmap picture at (left, top) with Mask_color transparent:
 // stretched to width x height when both are positive; with a negative width
 // mirrored left to right at the picture's own size, the mirror image scaled
-// to |width| columns ending at the last column. An icon is drawn with its own
+// to |width| columns ending at the last column. A bitmap with an opacity of
+// its own (Picture::opacity) is laid over the target by it besides: clear
+// pixels leave the target, partly clear ones are blended over it. An icon is drawn with its own
 // transparency (copied at width x height when both are positive), never
 // mirrored. A picture of type None draws nothing.
 void DrawPictureMasked(const gdi::HDC& hdc, int32_t left, int32_t top, int32_t width, int32_t height,

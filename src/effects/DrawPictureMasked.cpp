@@ -3,6 +3,8 @@
 #include "diagnostics/Diagnostic.h"
 #include "effects/EffectSupport.h"
 
+#include <optional>
+
 using namespace gdi;
 using DrawEffect::detail::MemoryContext;
 using platform::Picture;
@@ -12,11 +14,17 @@ namespace DrawEffect {
 
 namespace {
 
-// Copies the picture held by `own` (bw x bh) into `drawn` (w x h): stretched
-// when both requested sizes are positive, mirrored for a negative width.
-void placePicture(const HDC& drawn, const HDC& own, const HDC& zeroMask, int32_t bw, int32_t bh, int32_t w,
-                  int32_t h, int32_t width, int32_t height, COLORREF key)
+// Where a picture of bw x bh lands when asked for width x height: in a
+// drawn rectangle of w x h.
+struct Placement {
+    int32_t bw, bh, w, h, width, height;
+};
+
+// Copies the picture held by `own` into `drawn` (w x h): stretched when both
+// requested sizes are positive, mirrored for a negative width.
+void placePicture(const HDC& drawn, const HDC& own, const HDC& zeroMask, const Placement& at, COLORREF key)
 {
+    const auto [bw, bh, w, h, width, height] = at;
     if (width > 0 && height > 0) {
         StretchBlt(drawn, 0, 0, w, h, own, 0, 0, bw, bh, SRCCOPY);
         return;
@@ -43,11 +51,21 @@ void placePicture(const HDC& drawn, const HDC& own, const HDC& zeroMask, int32_t
     BitBlt(drawn, 0, 0, w, h, own, 0, 0, SRCCOPY);
 }
 
+// The bitmap drawn at its own size into a context of its own, then placed
+// into `drawn`.
+void placeInto(const HDC& drawn, const HDC& hdc, const HBITMAP& picture, const HDC& zeroMask, const Placement& at,
+               COLORREF key)
+{
+    MemoryContext own(hdc, MemoryContext::Kind::Color, at.bw, at.bh);
+    DrawStateA(own.dc(), nullptr, picture, 0, 0, 0, 0, DST_BITMAP);
+    placePicture(drawn, own.dc(), zeroMask, at, key);
+}
+
 void drawBitmapMasked(const HDC& hdc, int32_t left, int32_t top, int32_t width, int32_t height,
-                      const HBITMAP& picture, COLORREF key)
+                      const Picture& picture, COLORREF key)
 {
     BITMAP info;
-    if (!picture || GetObjectA(picture, int(sizeof(BITMAP)), &info) == 0 || info.bmWidth <= 0
+    if (!picture.bitmap || GetObjectA(picture.bitmap, int(sizeof(BITMAP)), &info) == 0 || info.bmWidth <= 0
         || info.bmHeight <= 0) {
         diag::report({diag::Kind::Drawing, QStringLiteral("a bitmap picture without pixels was not drawn")});
         return;
@@ -58,17 +76,27 @@ void drawBitmapMasked(const HDC& hdc, int32_t left, int32_t top, int32_t width, 
     const int32_t w = sized ? width : bw;
     const int32_t h = sized ? height : bh;
 
+    const Placement at{bw, bh, w, h, width, height};
     MemoryContext drawn(hdc, MemoryContext::Kind::Color, w, h);
     MemoryContext mask(hdc, MemoryContext::Kind::Mono, w, h);
-    {
-        MemoryContext own(hdc, MemoryContext::Kind::Color, bw, bh);
-        DrawStateA(own.dc(), nullptr, picture, 0, 0, 0, 0, DST_BITMAP);
-        placePicture(drawn.dc(), own.dc(), mask.dc(), bw, bh, w, h, width, height, key);
+    placeInto(drawn.dc(), hdc, picture.bitmap, mask.dc(), at, key);
+    // A picture whose file makes pixels transparent carries their opacity,
+    // placed the same way so that each drawn pixel keeps its own. The key
+    // colour still counts (only an opaque pixel can have it); every other
+    // pixel is laid over the target by its opacity.
+    const bool ownOpacity = picture.opacity && picture.opacity->width() == bw && picture.opacity->height() == bh;
+    std::optional<MemoryContext> cover;
+    if (ownOpacity) {
+        cover.emplace(hdc, MemoryContext::Kind::Color, w, h);
+        placeInto(cover->dc(), hdc, picture.opacity, mask.dc(), at, key);
     }
 
     detail::makeMask(mask.dc(), drawn.dc(), 0, 0, w, h, key);
     const detail::SavedColors targetColors(hdc);
-    detail::paintThroughMask(hdc, left, top, w, h, drawn.dc(), mask.dc());
+    if (cover)
+        detail::blendThroughMask(hdc, left, top, w, h, drawn.dc(), cover->dc(), mask.dc());
+    else
+        detail::paintThroughMask(hdc, left, top, w, h, drawn.dc(), mask.dc());
 }
 
 void drawIcon(const HDC& hdc, int32_t left, int32_t top, int32_t width, int32_t height, const HICON& icon)
@@ -96,7 +124,7 @@ void DrawPictureMasked(const HDC& hdc, int32_t left, int32_t top, int32_t width,
     const COLORREF key = detail::keyColor();
     switch (picture.type) {
     case PictureType::Bitmap:
-        drawBitmapMasked(hdc, left, top, width, height, picture.bitmap, key);
+        drawBitmapMasked(hdc, left, top, width, height, picture, key);
         break;
     case PictureType::Icon:
         drawIcon(hdc, left, top, width, height, picture.icon);

@@ -3,6 +3,8 @@
 #include "diagnostics/Diagnostic.h"
 #include "effects/DrawEffect.h"
 
+#include <utility>
+
 using namespace gdi;
 
 namespace DrawEffect::detail {
@@ -121,6 +123,32 @@ void paintThroughMask(const HDC& dc, int32_t x, int32_t y, int32_t width, int32_
     setColours(dc, RGB(255, 255, 255), RGB(0, 0, 0));
     BitBlt(dc, x, y, width, height, mask, 0, 0, SRCAND);
     BitBlt(dc, x, y, width, height, look, 0, 0, SRCPAINT);
+}
+
+void blendThroughMask(const HDC& dc, int32_t x, int32_t y, int32_t width, int32_t height, const HDC& look,
+                      const HDC& cover, const HDC& mask)
+{
+    setColours(look, RGB(0, 0, 0), RGB(255, 255, 255));
+    BitBlt(look, 0, 0, width, height, mask, 0, 0, SRCAND);
+    setColours(cover, RGB(0, 0, 0), RGB(255, 255, 255));
+    BitBlt(cover, 0, 0, width, height, mask, 0, 0, SRCAND);
+    // The two make one premultiplied layer: colours laid over black are the
+    // colours times their opacity, which is what the layer holds.
+    const QImage& colours = std::as_const(*look->bitmap).image();
+    const QImage& opacities = std::as_const(*cover->bitmap).image();
+    QImage layer(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return;
+    for (int row = 0; row < height; ++row) {
+        const auto* colour = reinterpret_cast<const QRgb*>(colours.constScanLine(row));
+        const auto* opacity = reinterpret_cast<const QRgb*>(opacities.constScanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(layer.scanLine(row));
+        for (int col = 0; col < width; ++col)
+            out[col] = (uint32_t(qRed(opacity[col])) << 24) | (colour[col] & 0x00FFFFFFu);
+    }
+    // Drawn as an icon is: over the target by its own transparency.
+    const HICON picture = std::make_shared<Icon>(layer);
+    DrawStateA(dc, nullptr, picture, x, y, 0, 0, DST_ICON);
 }
 
 void fillPattern(const HDC& pattern, int32_t width, int32_t height, int tileWidth, std::span<const uint8_t> bits)

@@ -79,6 +79,14 @@ gdi::COLORREF makeMask(const gdi::HDC& mask, const gdi::HDC& dc, int32_t x, int3
 void paintThroughMask(const gdi::HDC& dc, int32_t x, int32_t y, int32_t width, int32_t height,
                       const gdi::HDC& look, const gdi::HDC& mask);
 
+// The paint step for a picture with an opacity of its own: `cover`'s grey
+// level is each pixel's opacity and `look` its colour laid over black. The
+// pixels the mask keeps (bit 0) are laid over the target by their opacity
+// (an opaque one replaces it, a clear one leaves it), the transparent ones
+// (bit 1) stay. `look` and `cover` are cleared at the transparent pixels.
+void blendThroughMask(const gdi::HDC& dc, int32_t x, int32_t y, int32_t width, int32_t height,
+                      const gdi::HDC& look, const gdi::HDC& cover, const gdi::HDC& mask);
+
 // Writes a tile of 1 and 0 bits, `tileWidth` x 2, row 0 then row 1, into the
 // top-left corner of the monochrome bitmap of `pattern`, then repeats it over
 // width x height by doubling block copies.

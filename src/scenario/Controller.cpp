@@ -70,6 +70,10 @@ void Controller::startTimerTicked()
 {
     m_view.timers().start->stop();
     const int16_t chapter = Module1::state.Chapter_no;
+    if (m_startLine > 0) {
+        openRebuiltAt(chapter, m_startLine, LinesRebuild::Messages::ToBacklog);
+        return;
+    }
     const std::optional<state::ReadingPlace> place = m_places.load();
     if (place && place->chapter == chapter) {
         m_places.forget();
@@ -176,7 +180,7 @@ bool Controller::openScript(int16_t chapter)
         return false;
     }
     if (!m_file.open(path)) {
-        reportMissingScript(path, m_file.errorString(), diag::Kind::FileMissing);
+        reportMissingScript(path, m_file.errorString(), m_file.errorKind());
         return false;
     }
     // An empty script plays as a chapter without lines: it ends at once and
@@ -186,6 +190,7 @@ bool Controller::openScript(int16_t chapter)
                       QStringLiteral("the chapter script is empty; the chapter ends at once: %1")
                           .arg(QDir::toNativeSeparators(path)),
                       {m_fileName}});
+    m_view.scriptOpened(path);
     return true;
 }
 

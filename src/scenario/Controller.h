@@ -6,6 +6,8 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/ScriptFile.h"
+#include "scenario/LinesRebuild.h"
+#include "script/FindLine.h"
 #include "state/ReadingPlace.h"
 
 #include <QString>
@@ -67,6 +69,13 @@ public:
     void skipPressed();
     void skipReleased();
 
+    // The window's chapter starts at this line of its script (an author's
+    // start), the scene rebuilt as it stands there; 0 for its beginning.
+    void setStartLine(int line) { m_startLine = line; }
+    // Opens the chapter again at the message shown last (found by its text
+    // after an edit of the script), the scene rebuilt: an author's reload.
+    void reopenAtMessage();
+
     bool isRunning() const { return m_running; }
     bool isScriptOpen() const { return m_file.isOpen(); }
     // The chapter's script ("dat/f02") and the line read last from it, also
@@ -93,8 +102,13 @@ private:
     // Opens the chapter at the place kept, the scene rebuilt as it stood;
     // false when the place is no longer in the script.
     bool openAt(const state::ReadingPlace& place);
-    // The line of the script that holds the place, or 0.
-    int placeLine(const state::ReadingPlace& place) const;
+    // Opens the chapter and runs its lines before `target` as LinesRebuild
+    // does, then goes on from `target` as AdvanceScript does. `sound`, when
+    // not empty, is started in place of the one the lines started.
+    void openRebuiltAt(int16_t chapter, int target, LinesRebuild::Messages messages, const QString& sound = {});
+    // The line of the open script that stands for the anchor now; 0 when it
+    // holds no message.
+    int lineNow(const script::LineAnchor& anchor) const;
     void rememberPlace();
     void armSkipStep();
     void skipStepTicked();
@@ -113,6 +127,7 @@ private:
     bool m_autoHeld = false;   // tm_Auto was running when the backlog opened
     bool m_pauseEnded = false; // tm_Wait ticked while the backlog was open
     bool m_finished = false;   // the end panel shows
+    int m_startLine = 0;
     MessageBox m_messageBox;
 };
 

@@ -11,12 +11,15 @@
 #include "platform/toolkit/Timer.h"
 #include "scenario/GameView.h"
 #include "scenario/Interpreter.h"
+#include "scenario/LinesRebuild.h"
 #include "script/Names.h"
 #include "stage/MessageWindow.h"
 #include "state/GameState.h"
 #include "state/ReadMessages.h"
 
 #include <QPointer>
+
+#include <algorithm>
 #include <QWidget>
 
 namespace scenario {
@@ -116,31 +119,24 @@ void Controller::closeScript()
     m_file.close();
 }
 
-// The place's line as it stood, or where that text stands now (lines were
-// added or taken out above it), or 0 when the script no longer holds it.
-int Controller::placeLine(const state::ReadingPlace& place) const
+int Controller::lineNow(const script::LineAnchor& anchor) const
 {
     platform::ScriptFile script;
     if (!script.open(m_file.path()))
         return 0;
-    int first = 0;
-    while (!script.atEnd()) {
-        const QString line = script.readLine();
-        if (line != place.text)
-            continue;
-        if (script.lineNumber() == place.line)
-            return place.line;
-        if (first == 0)
-            first = script.lineNumber();
-    }
-    return first;
+    return script::findLineAgain(script.lines(), anchor);
 }
 
 bool Controller::openAt(const state::ReadingPlace& place)
 {
     if (!openScript(place.chapter))
         return false;
-    const int target = placeLine(place);
+    // Lines added or taken out since are followed by the message's text; a
+    // message edited away gives no place.
+    const QStringList lines = platform::ScriptFile(m_file).lines();
+    const int target = lines.value(place.line - 1) == place.text || lines.contains(place.text)
+                           ? script::findLineAgain(lines, {place.line, place.text, {}, {}})
+                           : 0;
     if (target == 0) {
         diag::report({diag::Kind::ScriptLine,
                       QStringLiteral("the message the chapter was left at is no longer in its script; the chapter "
@@ -149,23 +145,45 @@ bool Controller::openAt(const state::ReadingPlace& place)
         AdvanceScript();
         return true;
     }
-    // The lines before it rebuild the scene: what they draw and load, not
-    // what they type, play, pause for or ask.
-    QPointer<QWidget> window(m_view.widget());
-    m_interpreter.setMode(Interpreter::Mode::Rebuild);
+    openRebuiltAt(place.chapter, target, LinesRebuild::Messages::ToBacklog, place.sound);
+    return true;
+}
+
+void Controller::openRebuiltAt(int16_t chapter, int target, LinesRebuild::Messages messages, const QString& sound)
+{
+    if (!m_file.isOpen() && !openScript(chapter))
+        return;
+    LinesRebuild rebuild(m_view, messages);
     while (!m_file.atEnd() && m_file.lineNumber() + 1 < target) {
-        const QString line = m_file.readLine();
+        const QByteArrayView line = m_file.readRawLine();
         m_lineNumber = m_file.lineNumber();
-        m_interpreter.RunScriptLine(line, currentLine());
-        if (!window || windowGone())
-            return true;
+        rebuild.run(line, currentLine());
     }
-    m_interpreter.setMode(Interpreter::Mode::Play);
-    if (!place.sound.isEmpty())
-        m_interpreter.RunScriptLine(QStringLiteral("2,") + place.sound, currentLine());
+    rebuild.finish();
+    const QString started = sound.isEmpty() ? rebuild.startedSound() : sound;
+    QPointer<QWidget> window(m_view.widget());
+    if (!started.isEmpty())
+        m_interpreter.RunScriptLine(QStringLiteral("2,") + started, currentLine());
     if (window && !windowGone())
         AdvanceScript();
-    return true;
+}
+
+void Controller::reopenAtMessage()
+{
+    const Interpreter::LastMessage last = m_interpreter.lastMessage();
+    if (windowGone() || m_running || m_settingsOpen || m_backlogOpen || !m_file.isOpen())
+        return;
+    // Its neighbours as they stood, for finding it when it was itself edited.
+    const QStringList before = m_file.lines();
+    const script::LineAnchor anchor{last.line, last.text, before.value(last.line - 2), before.value(last.line)};
+    m_view.timers().wait->stop();
+    m_view.timers().automatic->stop();
+    skipReleased();
+    if (!openScript(Module1::state.Chapter_no))
+        return;
+    // Before any message the chapter starts again.
+    const int target = last.line > 0 ? lineNow(anchor) : 1;
+    openRebuiltAt(Module1::state.Chapter_no, std::max(target, 1), LinesRebuild::Messages::Dropped);
 }
 
 } // namespace scenario

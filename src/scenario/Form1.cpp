@@ -15,6 +15,7 @@
 #include "scenario/FullScreen.h"
 #include "scenario/GameAccess.h"
 #include "scenario/Interpreter.h"
+#include "scenario/ScriptWatch.h"
 #include "stage/BacklogView.h"
 #include "stage/MessageWindow.h"
 #include "stage/SceneLayers.h"
@@ -59,11 +60,16 @@ void fitTextToBox(QLabel* label)
 
 Form1::Form1(QWidget* parent)
     : QDialog(parent),
-      m_read(state::ReadMessages::fileForSettings(SettingsStore::filePath())),
+      // A run that stores nothing (an author's start) reads what was read
+      // and keeps no place.
+      m_read(state::ReadMessages::fileForSettings(SettingsStore::filePath()),
+             SettingsStore::isKeptInMemory() ? state::ReadMessages::Saving::Off : state::ReadMessages::Saving::On),
       m_interpreter(std::make_unique<scenario::Interpreter>(static_cast<scenario::GameView&>(*this), m_read)),
       m_controller(std::make_unique<scenario::Controller>(
           static_cast<scenario::GameView&>(*this), *m_interpreter, m_read,
-          state::ReadingPlaces(state::ReadingPlaces::fileForSettings(SettingsStore::filePath()))))
+          state::ReadingPlaces(SettingsStore::isKeptInMemory()
+                                   ? QString()
+                                   : state::ReadingPlaces::fileForSettings(SettingsStore::filePath()))))
 {
     createControls();
     placeOnScreen();
@@ -120,6 +126,8 @@ void Form1::createControls()
     m_backlogView = new stage::BacklogView(this);
     connect(m_backlogView, &stage::BacklogView::closeRequested, this, &Form1::closeBacklog);
     m_access = new scenario::GameAccess(this, main, *m_message, *m_backlogView);
+    if (scenario::watchingScripts())
+        m_watch = new scenario::ScriptWatch(this, [this] { m_controller->reopenAtMessage(); });
 
     connect(main, &platform::PictureSurface::clicked, this, &Form1::mainClick);
     connect(m_message->lbl_Next, &platform::ClickLabel::clicked, this, &Form1::lblNextClick);
@@ -254,6 +262,12 @@ bool Form1::askResume()
     return self && !self->m_unloaded && yes;
 }
 
+void Form1::scriptOpened(const QString& path)
+{
+    if (m_watch)
+        m_watch->watch(path);
+}
+
 void Form1::openBacklog()
 {
     if (!m_controller->canOpenBacklog())
@@ -329,6 +343,11 @@ void Form1::keyPressEvent(QKeyEvent* event)
     // skips what was read.
     if (event->key() == Qt::Key_PageUp) {
         openBacklog();
+        return;
+    }
+    // An author's reload, with --watch.
+    if (event->key() == Qt::Key_F5 && m_watch) {
+        m_controller->reopenAtMessage();
         return;
     }
     if (event->key() == Qt::Key_Control) {

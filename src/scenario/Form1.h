@@ -32,6 +32,7 @@ class Controller;
 class FullScreen;
 class GameAccess;
 class Interpreter;
+class ScriptWatch;
 }
 namespace stage {
 class BacklogView;
@@ -118,6 +119,7 @@ private:
     bool openSettings() override;
     bool askName(const scenario::NamePrompt& prompt) override;
     bool askResume() override;
+    void scriptOpened(const QString& path) override;
     void closeWindow() override { close(); }
     QWidget* widget() override { return this; }
 
@@ -147,6 +149,7 @@ private:
     std::unique_ptr<scenario::Controller> m_controller;
     scenario::FullScreen* m_fullScreen = nullptr; // owned by this window
     scenario::GameAccess* m_access = nullptr;     // owned by this window
+    scenario::ScriptWatch* m_watch = nullptr;     // with --watch; owned by this window
     bool m_keyPreview = false;
     bool m_loaded = false;
     bool m_unloaded = false;

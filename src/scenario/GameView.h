@@ -64,6 +64,8 @@ public:
     // Asks whether to go on from where the chapter was left last time;
     // false also when the window was closed meanwhile.
     virtual bool askResume() = 0;
+    // The chapter's script at `path` is open and being played.
+    virtual void scriptOpened(const QString& path) = 0;
     // Closes and unloads the window.
     virtual void closeWindow() = 0;
     // The window as the parent of the boxes it opens.

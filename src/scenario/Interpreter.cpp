@@ -14,8 +14,6 @@
 #include "stage/SceneLayers.h"
 #include "state/GameState.h"
 #include "state/ReadMessages.h"
-#include "state/SettingsStore.h"
-#include "state/SettingsTable.h"
 
 #include <algorithm>
 
@@ -36,7 +34,7 @@ Interpreter::Interpreter(GameView& view, state::ReadMessages& read) : m_view(vie
 
 bool Interpreter::pump()
 {
-    return rebuilding() ? !m_view.isUnloaded() : m_view.pump();
+    return m_view.pump();
 }
 
 // ---- RunScriptLine ----
@@ -63,7 +61,7 @@ Flow Interpreter::pause(const script::Pause& value, const script::Command& comma
 {
     if (!value.interval.adjustment.isEmpty())
         diag::report({diag::Kind::ScriptNumber, value.interval.adjustment, command.where});
-    if (value.interval.ms <= 0 || rebuilding())
+    if (value.interval.ms <= 0)
         return Flow::GoOn;
     platform::Timer* wait = m_view.timers().wait;
     wait->setInterval(m_skipping ? std::min(kSkipStepMs, value.interval.ms) : value.interval.ms);
@@ -74,23 +72,34 @@ Flow Interpreter::pause(const script::Pause& value, const script::Command& comma
 Flow Interpreter::sound(const script::Sound& value, const script::Command& command)
 {
     const bool waits = value.wait == script::SoundWait::UntilEnd;
-    if (Module1::state.Sound_use != 1 || rebuilding() || (waits && m_skipping))
+    if (Module1::state.Sound_use != 1 || (waits && m_skipping))
         return Flow::GoOn;
     m_startedSound = waits ? QString() : value.file.toString();
     // The argument is the whole file name, blanks included. A name that
     // would lead out of the data folder resolves to nothing (dataPath warns)
     // and is not played.
-    const QString path = platform::dataPath(script::soundName(value.file).path());
-    if (path.isEmpty()) {
+    const QString relative = script::soundName(value.file).path();
+    if (platform::dataPath(relative).isEmpty()) {
         diag::report({diag::Kind::NameRefused,
                       QStringLiteral("sound \"%1\" is not in the folder snd; not played").arg(value.file), command.where});
         return Flow::GoOn;
     }
-    if (!platform::hasCp932Form(path))
+    if (!platform::hasCp932Form(relative))
         diag::report({diag::Kind::ScriptLine,
-                      QStringLiteral("the sound's path has characters without a CP932 form: %1").arg(path), command.where});
-    platform::sndPlaySoundA(platform::encodeCp932(path), waits ? platform::SND_SYNC : platform::SND_ASYNC);
-    return Flow::GoOn;
+                      QStringLiteral("the sound's name has characters without a CP932 form: %1").arg(relative), command.where});
+    if (!waits) {
+        platform::sndPlaySoundA(platform::soundPathBytes(relative), platform::SND_ASYNC);
+        return Flow::GoOn;
+    }
+    // The wait pumps events like the other waits of a run, so that the
+    // window repaints and can be closed during a long sound; closed, the
+    // run ends there.
+    bool stillOpen = true;
+    platform::sndPlaySoundA(platform::soundPathBytes(relative), platform::SND_SYNC, [this, &stillOpen] {
+        stillOpen = pump();
+        return stillOpen;
+    });
+    return stopIfClosed(stillOpen);
 }
 
 Flow Interpreter::background(const script::Background& value, const script::Command& command)
@@ -114,12 +123,6 @@ Flow Interpreter::message(const script::Message& value, const script::Command& c
 {
     stage::MessageWindow& window = m_view.messageWindow();
     const int16_t chapter = Module1::state.Chapter_no;
-    if (rebuilding()) {
-        window.passOver(value.parts, command.where);
-        m_read.markRead(chapter, command.text);
-        m_last = {command.where.line, command.text.toString(), true, value.waits};
-        return Flow::GoOn;
-    }
     const bool wasRead = m_read.isRead(chapter, command.text);
     // Skipping stops at the first message not yet read: it types as usual
     // and waits for the player.
@@ -157,15 +160,8 @@ Flow Interpreter::roster(const script::RosterList& value, const script::Command&
 }
 
 // The dialog proposes the hero's default name, not the one in GameState.
-// Passed over, the name is the one the dialog stored when it ran before.
 Flow Interpreter::heroName(const script::HeroName& value, const script::Command&)
 {
-    if (rebuilding()) {
-        const settings::TextKey& key = value.hero == script::Hero::First ? settings::kCharaNm : settings::kCharaNm2;
-        Module1::state.*key.member =
-            SettingsStore::ReadValue(QString::fromLatin1(key.key), QString::fromUtf16(key.fallback));
-        return Flow::GoOn;
-    }
     // The player is needed: skipping ends here.
     m_skipping = false;
     const NamePrompt prompt = value.hero == script::Hero::First

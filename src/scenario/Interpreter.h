@@ -34,12 +34,6 @@ public:
     // 0 = go on.
     int16_t RunScriptLine(const QString& line, const diag::Where& where);
 
-    // Lines run as written, or are passed over to rebuild the scene as it
-    // stands at a later line: the scene drawn, the roster and the names
-    // taken, but nothing typed, played, paused or asked, and nothing pumped.
-    enum class Mode { Play, Rebuild };
-    void setMode(Mode mode) { m_mode = mode; }
-
     // Skipping what was read: a read message is shown whole at once, a
     // pause is cut short, a sound that waits is not waited for. The
     // interpreter itself ends it at a message not yet read and at a name
@@ -74,13 +68,10 @@ private:
     script::Flow heroName(const script::HeroName& value, const script::Command& command) override;
     script::Flow chapterTitle(const script::ChapterTitle& value, const script::Command& command) override;
 
-    bool rebuilding() const { return m_mode == Mode::Rebuild; }
-    // Pumps, or while rebuilding only tells whether the window is still open.
     bool pump();
 
     GameView& m_view;
     state::ReadMessages& m_read;
-    Mode m_mode = Mode::Play;
     bool m_skipping = false;
     LastMessage m_last;
     QString m_startedSound;

@@ -69,6 +69,12 @@ constexpr int kCellWidth = 16;
 constexpr int kLineHeight = 18;
 constexpr int kTextRight = 561;
 constexpr int kTextBottom = 81;
+// The longest name the name entry box shows whole: 8 full-width characters
+// in its 145 pixels. The entry takes longer ones, but a player who sees the
+// name cut in the box while typing it rarely goes on; the story checker
+// counts names up to this length when it looks for lines they would push
+// past the message window.
+constexpr int kLongestNameShown = 8;
 // Whole cells of a line and whole lines that show: 35 and 4.
 constexpr int kCellsShown = kTextRight / kCellWidth;
 constexpr int kLinesShown = kTextBottom / kLineHeight;

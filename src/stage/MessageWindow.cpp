@@ -151,11 +151,11 @@ bool MessageWindow::show(const script::MessageParts& parts, const Pump& pump, co
     return true;
 }
 
-void MessageWindow::passOver(const script::MessageParts& parts, const diag::Where& where)
+void MessageWindow::passOver(const script::MessageParts& parts, const QString& hero, const QString& heroine,
+                             const diag::Where& where)
 {
     diag::report(parts.problems);
-    const GameState& state = Module1::state;
-    const MessageText text = script::withNames(parts, state.Chara_nm, state.Chara_nm2, where);
+    const MessageText text = script::withNames(parts, hero, heroine, where);
     for (const Shown& listener : m_shown)
         listener(text, true);
 }

@@ -49,8 +49,10 @@ public:
     bool show(const script::MessageParts& parts, const Pump& pump, const diag::Where& where = {},
               Typing typing = Typing::Paced);
     // A message passed over without being shown (the scene rebuilt up to a
-    // later line): its names put in and told to the listener only.
-    void passOver(const script::MessageParts& parts, const diag::Where& where = {});
+    // later line): the heroes' names as they were then put in, and told to
+    // the listeners only.
+    void passOver(const script::MessageParts& parts, const QString& hero, const QString& heroine,
+                  const diag::Where& where = {});
 
     // Told of each message once it has been typed whole (or passed over),
     // its names in place: the backlog keeps them, a screen reader reads them.

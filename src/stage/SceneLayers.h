@@ -68,6 +68,9 @@ public:
     // The picture of roster entry i, decoded again from its file if it was
     // let go while the game waited.
     const platform::Picture& figurePicture(size_t i) { return m_figures.picture(i); }
+    // Roster entry i's picture from `path` (none when empty); `context` names
+    // the roster line in a warning.
+    void setRosterPicture(size_t i, const QString& path, const QString& context) { m_figures.set(i, path, context); }
 
 private:
     // back, view, work and the chara surfaces: never shown, owned here.

@@ -18,7 +18,7 @@ constexpr qint64 kLargestFile = 4 * 1024 * 1024;
 
 } // namespace
 
-ReadMessages::ReadMessages(QString file) : m_file(std::move(file)) {}
+ReadMessages::ReadMessages(QString file, Saving saving) : m_file(std::move(file)), m_saving(saving == Saving::On) {}
 
 ReadMessages::~ReadMessages()
 {
@@ -101,7 +101,7 @@ void ReadMessages::markRead(int16_t chapter, QStringView line)
 
 void ReadMessages::save()
 {
-    if (m_unsaved == 0 || m_file.isEmpty())
+    if (m_unsaved == 0 || m_file.isEmpty() || !m_saving)
         return;
     // Sorted, so that the same marks always make the same file.
     QList<quint64> keys(m_read.begin(), m_read.end());

@@ -24,8 +24,11 @@ public:
     // Marks gathered before they are written.
     static constexpr int kSaveEvery = 5;
 
+    // Whether new marks reach the file: not in a run that stores nothing,
+    // which still reads what was read before.
+    enum class Saving { On, Off };
     // `file`: where they are kept; empty keeps them for this object only.
-    explicit ReadMessages(QString file);
+    explicit ReadMessages(QString file, Saving saving = Saving::On);
     ~ReadMessages();
     ReadMessages(const ReadMessages&) = delete;
     ReadMessages& operator=(const ReadMessages&) = delete;
@@ -43,6 +46,7 @@ private:
     static quint64 keyOf(int16_t chapter, QStringView line);
 
     QString m_file;
+    bool m_saving;
     QSet<quint64> m_read;
     bool m_loaded = false;
     int m_unsaved = 0;

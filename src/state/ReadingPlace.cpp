@@ -36,6 +36,8 @@ QString ReadingPlaces::fileForSettings(const QString& settingsFile)
 
 std::optional<ReadingPlace> ReadingPlaces::load()
 {
+    if (m_file.isEmpty())
+        return std::nullopt;
     const SideContent content = readSideFile(m_file, kLargestFile);
     if (content.outcome == SideRead::Missing)
         return std::nullopt;
@@ -71,6 +73,8 @@ std::optional<ReadingPlace> ReadingPlaces::load()
 
 void ReadingPlaces::save(const ReadingPlace& place)
 {
+    if (m_file.isEmpty())
+        return;
     const QByteArray bytes = kHeader + "\nchapter=" + QByteArray::number(place.chapter) + "\nline="
                              + QByteArray::number(place.line) + "\ntext=" + encoded(place.text)
                              + "\nsound=" + encoded(place.sound) + '\n';
@@ -84,6 +88,8 @@ void ReadingPlaces::save(const ReadingPlace& place)
 
 void ReadingPlaces::forget()
 {
+    if (m_file.isEmpty())
+        return;
     QFile::remove(m_file);
 }
 

@@ -23,7 +23,8 @@ struct ReadingPlace {
 
 class ReadingPlaces {
 public:
-    // `file`: where the place is kept.
+    // `file`: where the place is kept; empty keeps none (a run that stores
+    // nothing).
     explicit ReadingPlaces(QString file) : m_file(std::move(file)) {}
 
     // The file beside the settings file in use.

@@ -23,6 +23,12 @@ const QString kGroup = QStringLiteral("setting");
 // Less room than this on the disk is as good as none for a new file.
 constexpr qint64 kNearlyFullBytes = 64 * 1024;
 
+bool& keptInMemory()
+{
+    static bool on = false;
+    return on;
+}
+
 QString& overridePath()
 {
     static QString path;
@@ -130,7 +136,7 @@ QString Store::read(const QString& key, const QString& defaultText) const
 void Store::write(const QString& key, const QString& text)
 {
     // A file that is not written this run was said so when it was opened.
-    if (m_use != state::SettingsFileUse::ReadAndWrite) {
+    if (m_use != state::SettingsFileUse::ReadAndWrite || keptInMemory()) {
         m_unsaved.insert(key, text);
         return;
     }
@@ -204,6 +210,16 @@ QString ReadValue(const QString& key, int defaultNumber)
 void WriteValue(const QString& key, const QString& text)
 {
     store().write(key, text);
+}
+
+void setKeptInMemory(bool on)
+{
+    keptInMemory() = on;
+}
+
+bool isKeptInMemory()
+{
+    return keptInMemory();
 }
 
 QString filePath()

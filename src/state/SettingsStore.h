@@ -25,6 +25,12 @@ QString ReadValue(const QString& key, int defaultNumber);
 // Creates the key or replaces its text.
 void WriteValue(const QString& key, const QString& text);
 
+// While on, writes are kept for this run only and the file is never
+// written (a chapter started by an author from the command line): what is
+// read is the file's, with this run's writes over it.
+void setKeptInMemory(bool on);
+bool isKeptInMemory();
+
 // The file in use. Tests point the store elsewhere with setFilePath (an empty
 // path returns to the user's configuration folder).
 QString filePath();

@@ -18,22 +18,34 @@ CheckedStory::CheckedStory()
     for (const char* name : {"img/back01", "img/fibent01", "img/ed01", "img/ed02", "img/oa05"})
         writeFile(QString::fromLatin1(name), picture);
     writeFile(QStringLiteral("snd/bell.wav"), pcmWave(800));
+}
+
+void CheckedStory::writeFilesOfTheBadCases() const
+{
     QDir(path()).mkpath(QStringLiteral("snd/Voice"));
     writeFile(QStringLiteral("snd/Voice/Hello.WAV"), pcmWave(80));
-    // Broken files that only the bad cases name.
     writeFile(QStringLiteral("img/back09"), QByteArray("this is no picture at all"));
     writeFile(QStringLiteral("img/back08"), bmpPicture(QSize(16, 16)).chopped(100));
     writeFile(QStringLiteral("snd/noise.wav"), QByteArray("this is no sound at all"));
     writeFile(QStringLiteral("snd/short.wav"), pcmWave(1));
 }
 
+void CheckedStory::writeLongSounds() const
+{
+    // 8000 frames a second: five seconds, and eight.
+    writeFile(QStringLiteral("snd/five.wav"), pcmWave(5 * 8000 * 2));
+    writeFile(QStringLiteral("snd/long.wav"), pcmWave(8 * 8000 * 2));
+}
+
 QStringList CheckedStory::cleanChapter(int chapter)
 {
     if (chapter == 0)
         return {QStringLiteral("B,1,2"), QStringLiteral("3,1"), QStringLiteral("D"), QStringLiteral("E"),
-                QStringLiteral("5,1"), QStringLiteral("1,bell.wav"), QStringLiteral("8,1,＠,「こんにちは」")};
-    return {QStringLiteral("B,1,2,45"), QStringLiteral("3,1"), QStringLiteral("6,-45"), QStringLiteral("4,-1"),
-            QStringLiteral("0,2"), QStringLiteral("8,2,＊,「はい」,二行目")};
+                QStringLiteral("5,1"), QStringLiteral("7,2"), QStringLiteral("1,bell.wav"),
+                QStringLiteral("8,1,＠,「こんにちは」")};
+    return {QStringLiteral("B,1,2,45"), QStringLiteral("3,1"), QStringLiteral("6,-45"), QStringLiteral("5,1"),
+            QStringLiteral("7,2"), QStringLiteral("4,-1"), QStringLiteral("0,2"),
+            QStringLiteral("8,2,＊,「はい」,二行目")};
 }
 
 QByteArray bmpPicture(QSize size)
@@ -47,12 +59,26 @@ QByteArray waveFile(int formatTag, int channels, int bits, int dataBytes)
     return support::waveFile({formatTag, channels, 8000, bits}, samples);
 }
 
-QStringList reportLines(const check::CheckReport& report)
+namespace {
+
+QStringList linesOf(const std::vector<check::Finding>& findings)
 {
     QStringList lines;
-    for (const check::Finding& finding : report.findings)
+    for (const check::Finding& finding : findings)
         lines << finding.toString();
     return lines;
+}
+
+} // namespace
+
+QStringList reportLines(const check::CheckReport& report)
+{
+    return linesOf(report.findings);
+}
+
+QStringList unusedLines(const check::CheckReport& report)
+{
+    return linesOf(report.unused);
 }
 
 QString buildFolder()

@@ -1,5 +1,7 @@
-// The checker on small chapters, one fault each: the exact report lines and
-// the exit status an author would get from arnelia-check.
+// The checker on small chapters, one fault each: the exact findings and the
+// exit status an author would get from arnelia-check. What a case's story
+// then leaves unused (its own rosters, the other cases' files) is said after
+// the findings and tested in check_usage_test.
 
 #include "check_fixture.h"
 
@@ -14,7 +16,7 @@ struct BadChapter {
     const char* name;
     int chapter;                       // the chapter whose script is replaced
     std::vector<const char*> lines;    // its new lines, UTF-8
-    std::vector<const char*> expected; // the whole report, before the summary
+    std::vector<const char*> expected; // the findings, before the unused and the summaries
     int exitCode;
 };
 
@@ -45,6 +47,12 @@ const std::string k35Wide = "8,1,A," + repeated("あ", 35) + "   ";
 const std::string k36Narrow = "9,0,,x," + repeated("a", 36);
 const std::string kHeroTooWide = "8,0,," + repeated("あ", 32) + "＠"; // 32 + ロウェン
 const std::string kLongRoster = "B" + repeated(",1", 23);
+const std::string kHeroRoom15 = "8,0,," + repeated("あ", 20) + "＠";
+const std::string kHeroJustFits = "8,0,," + repeated("あ", 31) + "＠"; // 31 + ロウェン: 35
+const std::string kHeroineTooWide = "8,0,," + repeated("あ", 33) + "＊"; // 33 + リッカ
+const std::string kHeroTwice = "8,0,,," + repeated("あ", 21) + "＠＠";       // (35 - 21) / 2
+const std::string kBothHeroes = "8,1,＠," + repeated("あ", 26) + "＠＊";     // 35 - 26 - 3, 35 - 26 - 4
+const std::string kHeroThenBlanks = "8,0,," + repeated("あ", 28) + "＠　 "; // 35 - 28
 
 const BadChapter kCases[] = {
     // Lines that do nothing.
@@ -104,6 +112,12 @@ const BadChapter kCases[] = {
         {"dat/f00:1: sound snd/noise.wav does not decode as a wave file (it is not a RIFF WAVE file; the default sound "
          "plays instead)"},
         1},
+    {"LongSoundWaitedFor", 0, {"1,long.wav"},
+        {"dat/f00:1: sound snd/long.wav is waited for and plays 8.0 s: the story stands still until it ends (\"2,\" "
+         "lets the story go on meanwhile)"},
+        1},
+    {"LongSoundPlayingOn", 0, {"2,long.wav"}, {}, 0},
+    {"FiveSecondsWaitedFor", 0, {"1,five.wav"}, {}, 0},
     {"SoundWithoutFrame", 0, {"1,short.wav"},
         {"dat/f00:1: sound snd/short.wav does not decode as a wave file (it holds no whole sample frame; the default "
          "sound plays instead)"},
@@ -122,6 +136,34 @@ const BadChapter kCases[] = {
     {"HeroNameCountsItsLetters", 0, {kHeroTooWide.c_str()},
         {"dat/f00:1: message line 1 is 36 cells wide; only 35 show"}, 1},
     {"WidestLineAndBlanksFit", 0, {k35Wide.c_str()}, {}, 0},
+
+    // The room a line leaves for the heroes' names: noted when a name the
+    // name box shows whole (8 cells) would run the line out of the window.
+    {"AmpleRoomIsNoNote", 0, {kHeroRoom15.c_str()}, {}, 0},
+    {"RoomWithTheDefaultNameOnly", 0, {kHeroJustFits.c_str()},
+        {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 4 cells there runs the line past the 35 "
+         "cells that show (the name box shows names of up to 8)"},
+        0},
+    {"NoRoomEvenForTheDefaultName", 0, {kHeroineTooWide.c_str()},
+        {"dat/f00:1: message line 1 is 36 cells wide; only 35 show"}, 1},
+    {"MarkTwiceSharesTheRoom", 0, {kHeroTwice.c_str()},
+        {"dat/f00:1: note: message line 2 holds \"＠\" 2 times: a name of more than 7 cells there runs the line past "
+         "the 35 cells that show (the name box shows names of up to 8)"},
+        0},
+    // Each hero's room with the other's default name in; the speaker's name
+    // is no text line.
+    {"BothMarks", 0, {kBothHeroes.c_str()},
+        {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 6 cells there runs the line past the 35 "
+         "cells that show (the name box shows names of up to 8)",
+         "dat/f00:1: note: message line 1 holds \"＊\": a name of more than 5 cells there runs the line past the 35 "
+         "cells that show (the name box shows names of up to 8)"},
+        0},
+    {"BlanksAfterTheMarkCostNothing", 0, {kHeroThenBlanks.c_str()},
+        {"dat/f00:1: note: message line 1 holds \"＠\": a name of more than 7 cells there runs the line past the 35 "
+         "cells that show (the name box shows names of up to 8)"},
+        0},
+    {"MarkOnALineThatDoesNotShow", 0, {"8,0,,1,2,3,4,＠"}, {"dat/f00:1: message has 5 text lines; only 4 show"}, 1},
+    {"MarkInTheSpeakersName", 0, {"9,0,＠,x", "0,1", "8,0,＊,"}, {}, 0},
     {"TooManyLines", 0, {"8,0,,1,2,3,4,5"}, {"dat/f00:1: message has 5 text lines; only 4 show"}, 1},
     {"EmptyFifthLineFits", 0, {"8,0,,1,2,3,4,"}, {}, 0},
     {"MessageOverMessage", 0, {"9,0,,first", "8,1,A,second"},
@@ -164,6 +206,8 @@ TEST_P(BadChapterTest, ReportsTheFaultWithFileAndLine)
     const BadChapter& c = GetParam();
     CheckedStory story;
     ASSERT_TRUE(story.isValid());
+    story.writeFilesOfTheBadCases();
+    story.writeLongSounds();
     story.writeChapter(c.chapter, toStrings(c.lines));
     const check::CheckReport report = check::checkStory(story.path());
     EXPECT_EQ(reportLines(report), toStrings(c.expected));

@@ -19,6 +19,7 @@ TEST(StoryCheck, CleanFolderHasNoFindings)
     CheckedStory story;
     const CheckReport report = check::checkStory(story.path());
     EXPECT_EQ(reportLines(report), QStringList());
+    EXPECT_EQ(unusedLines(report), QStringList());
     EXPECT_EQ(report.summary(), QStringLiteral("no problems"));
     EXPECT_EQ(report.exitCode(), 0);
 }
@@ -31,7 +32,10 @@ TEST(StoryCheck, NamesAreFoundInAnyCaseAsTheGameFindsThem)
     story.renameEntry(QStringLiteral("dat/f03"), QStringLiteral("F03"));
     story.renameEntry(QStringLiteral("dat"), QStringLiteral("Dat"));
     story.renameEntry(QStringLiteral("img"), QStringLiteral("IMG"));
-    EXPECT_EQ(reportLines(check::checkStory(story.path())), QStringList());
+    const CheckReport report = check::checkStory(story.path());
+    EXPECT_EQ(reportLines(report), QStringList());
+    // And so they are used, whatever their case.
+    EXPECT_EQ(unusedLines(report), QStringList());
 }
 
 TEST(StoryCheck, MissingAndEmptyChaptersAreProblems)

@@ -40,9 +40,9 @@ protected:
     }
 
     // Empty when the checker says the file plays, else its reason.
-    static QString whyNot(const QString& path)
+    QString whyNot(const QString& path) const
     {
-        const auto verdict = sound::checkSound(path);
+        const auto verdict = sound::checkSound({m_dir.path(), path});
         EXPECT_EQ(verdict.value.plays, verdict.problems.empty());
         return verdict.value.plays ? QString() : verdict.problems.front().what;
     }

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
+
+struct Shown {
+    const char* name;
+    QString text;
+    QString shown;
+};
 
 TEST(DiagnosticTest, DescribesItsPlaceBeforeWhatWasFound)
 {
@@ -29,6 +37,40 @@ TEST(DiagnosticTest, ACollectorTakesWhatIsReportedWhileItLivesAndNestsInAnother)
     diag::report({diag::Kind::SoundDevice, QStringLiteral("d")});
     ASSERT_EQ(outer.problems().size(), 1u);
     EXPECT_EQ(outer.problems()[0].what, QStringLiteral("d"));
+}
+
+// What a story writes reaches a terminal as text to read, never as
+// commands: control characters are shown escaped, everything else as is.
+TEST(DiagnosticTest, ControlCharactersAreShownEscapedForATerminal)
+{
+    const std::vector<Shown> cases = {
+        {"plain and Japanese text", QStringLiteral("snd/鐘の音.wav"), QStringLiteral("snd/鐘の音.wav")},
+        {"a clipboard write", QStringLiteral("2,\x1b]52;c;aGk=\x07.wav"), QStringLiteral("2,\\x1b]52;c;aGk=\\x07.wav")},
+        {"a clear screen", QStringLiteral("\x1b[2J"), QStringLiteral("\\x1b[2J")},
+        {"the one-character CSI", QString(QChar(0x9B)) + QStringLiteral("2J"), QStringLiteral("\\x9b2J")},
+        {"line feed, tab, delete, NUL", QString(QStringLiteral("a\nb\tc\x7f")) + QChar(0),
+         QStringLiteral("a\\nb\\tc\\x7f\\x00")},
+        {"a backslash is kept", QStringLiteral("snd\\bell.wav"), QStringLiteral("snd\\bell.wav")},
+    };
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(diag::escapedForTerminal(c.text), c.shown);
+    }
+}
+
+TEST(DiagnosticTest, WarningsOnStandardErrorAreEscapedAndNameFoldersByTheirNames)
+{
+    testing::internal::CaptureStderr();
+    diag::printToStandardError({diag::Kind::SoundUndecodable, QStringLiteral("sound \x1b[2J.wav not played"),
+                                {QStringLiteral("dat/f01"), 3}});
+    diag::setFolderShownAs(QStringLiteral("/proc/self/fd/7"), QStringLiteral("/home/a/story-\\xff"));
+    diag::printToStandardError({diag::Kind::FileMissing, QStringLiteral("picture /proc/self/fd/7/img/back01 not shown")});
+    diag::printToStandardError({diag::Kind::FileMissing, QStringLiteral("/proc/self/fd/70 is another")});
+    diag::setFolderShownAs({}, {});
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "arnelia: warning: dat/f01 line 3: sound \\x1b[2J.wav not played\n"
+                       "arnelia: warning: picture /home/a/story-\\xff/img/back01 not shown\n"
+                       "arnelia: warning: /proc/self/fd/70 is another\n");
 }
 
 } // namespace

@@ -51,15 +51,20 @@ TEST_F(ScriptEdges, EmptyChapterWarnsAndTheNextChapterOpens)
     EXPECT_TRUE(m_boxes.isEmpty());
 }
 
-TEST_F(ScriptEdges, MegabyteLineIsReadWhole)
+// A line is read up to the line limit, with a warning naming it; the next
+// line is read as it stands.
+TEST_F(ScriptEdges, MegabyteLineIsReadUpToTheLineLimit)
 {
     const QByteArray line = "9,1,," + QByteArray(kMegabyte, 'x');
     const QString path = writeFile(QStringLiteral("dat/f01"), line + "\r\nD\r\n");
     platform::ScriptFile file;
     ASSERT_TRUE(file.open(path));
-    EXPECT_EQ(file.readLine().size(), line.size());
-    EXPECT_EQ(file.readLine(), QStringLiteral("D"));
+    const std::string warnings = warningsOf([&] {
+        EXPECT_EQ(file.readLine().size(), platform::ScriptFile::kLongestLine);
+        EXPECT_EQ(file.readLine(), QStringLiteral("D"));
+    });
     EXPECT_TRUE(file.atEnd());
+    EXPECT_NE(warnings.find("warning: dat/f01 line 1: the line is longer than 64 KiB"), std::string::npos) << warnings;
 }
 
 struct LongLineCase {
@@ -114,12 +119,12 @@ TEST_P(LongLines, TypesNoLongerThanAWindowCanShow)
 
 const LongLineCase kLongLines[] = {
     {"message", "9,1,name," + QByteArray(kMegabyte, 'x'), "message \"1,name,xxxx"},
-    {"message_of_many_lines", "9,1,name" + QByteArray(kMegabyte, ','), "only the first 10 of its 1048576 lines"},
+    {"message_of_many_lines", "9,1,name" + QByteArray(kMegabyte, ','), "only the first 10 of its 65528 lines"},
     {"message_of_a_long_name", "9,1," + QByteArray(kMegabyte, 'n') + ",hello", "the name is cut to 100"},
     {"waiting_message", "8,1,name," + QByteArray(kMegabyte, 'x'), "1 line(s) cut to 100 characters"},
     {"number", "3," + QByteArray(kMegabyte, '1'), "\"3,1111"},
     {"roster", "B," + QByteArray(kMegabyte / 2, '1').replace("11", "1,"), "\"B,1,1,1"},
-    {"no_command", QByteArray(kMegabyte, 'x'), ""},
+    {"no_command", QByteArray(kMegabyte, 'x'), "the line is longer than 64 KiB; only its first 64 KiB are read"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, LongLines, ::testing::ValuesIn(kLongLines), caseName<LongLineCase>);

@@ -123,8 +123,9 @@ Outcome PumpPoints::play(Fault fault, int faultPass, Record record)
     freshSettings();
     m_clock = std::make_unique<ManualClock>();
     Module1::ResetNewGame(); // what the title menu's new game does
-    // A sound that is waited for plays in real time and pumps nothing; the
-    // sound lines are still read and run, silently.
+    // A sound that is waited for plays in real time, pumping as it does, so
+    // the passes would follow the real clock; the sound lines are still read
+    // and run, silently.
     Module1::state.Sound_use = 0;
     m_sceneClicked = false;
     m_clickedWait = {};

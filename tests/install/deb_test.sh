@@ -15,7 +15,8 @@ deb="$work/out/arnelia_1.0.1_amd64.deb"
 [ -f "$deb" ] || fail "no $deb: $(ls "$work/out")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-# SDL2 and libsndfile come from the sound module, which the game loads.
+# SDL2 and libsndfile come from the sound module, which the game carries and
+# loads at its first sound.
 for library in libqt6widgets6 libsdl2-2.0-0 libsndfile1 libc6 qt6-qpa-plugins fonts-ipafont-gothic; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
@@ -29,11 +30,16 @@ else
 fi
 
 dpkg -x "$deb" "$work/root"
-[ -n "$(find "$work/root/usr/lib" -path '*/arnelia/arnelia-sound.so')" ] || fail "the package lacks the sound module"
+# The sound module is inside the game: the package holds no library but
+# the speech module, loaded from lib/<arch>/arnelia when the game first speaks.
 [ -n "$(find "$work/root/usr/lib" -path '*/arnelia/arnelia-speech.so')" ] || fail "the package lacks the speech module"
+others="$(find "$work/root" -name '*.so*' ! -name arnelia-speech.so)"
+[ -z "$others" ] || fail "the package holds a library: $others"
 "$work/root/usr/games/arnelia-check" "$work/root/usr/share/arnelia" >"$work/check.log" || fail "$(cat "$work/check.log")"
-grep -qx 'no problems' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
+grep -qE '^no problems(, [0-9]+ notes?)?$' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
 out="$(at_title "$work" "$work/root/usr/games/arnelia")"
 expect_line "$out" "story: $work/root/usr/share/arnelia"
-grep -qE "^sound module: $work/root/usr/lib/(.*/)?arnelia/arnelia-sound.so\$" <<<"$out" || fail "no sound module: $out"
+expect_line "$out" "sound module: built in, loaded"
+# The packaged game, stripped, plays a sound.
+plays_sound "$work" "$work/root/usr/games/arnelia"
 echo "package: ok"

@@ -15,9 +15,12 @@ for file in bin/arnelia bin/arnelia-check share/arnelia/dat/f00 share/arnelia/im
   share/man/man6/arnelia.6.gz share/man/man1/arnelia-check.1.gz share/doc/arnelia/copyright; do
   [ -e "$work/prefix/$file" ] || fail "$file was not installed"
 done
-# The sound module, where the game looks for it from its own folder.
-module="$(grep -oP '^CMAKE_INSTALL_LIBDIR:PATH=\K.*' "$build/CMakeCache.txt")/arnelia/arnelia-sound.so"
-[ -f "$work/prefix/$module" ] || fail "$module was not installed: $(find "$work/prefix" -name '*.so')"
+# The sound module is inside the game: no file of its own is installed.
+# The sound module is inside the game; the speech module is the one library
+# installed, loaded when the game first speaks.
+[ -n "$(find "$work/prefix" -path '*/arnelia/arnelia-speech.so')" ] || fail "the speech module was not installed"
+others="$(find "$work/prefix" -name '*.so*' ! -name arnelia-speech.so)"
+[ -z "$others" ] || fail "a library was installed: $others"
 for size in 16 22 24 32 48 64 128 256; do
   icon="$work/prefix/share/icons/hicolor/${size}x${size}/apps/arnelia.png"
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $icon: $(file "$icon")"
@@ -31,7 +34,8 @@ out="$(at_title "$work/elsewhere" "$work/prefix/bin/arnelia")"
 expect_line "$out" "title menu shown"
 expect_line "$out" "story: $work/prefix/share/arnelia"
 expect_line "$out" "$bundled"
-expect_line "$out" "sound module: $work/prefix/$module"
+expect_line "$out" "sound module: built in, loaded"
+plays_sound "$work/elsewhere" "$work/prefix/bin/arnelia"
 
 ln -s "$work/prefix/bin/arnelia" "$work/links/play-arnelia"
 out="$(at_title "$work/elsewhere" "$work/links/play-arnelia")"
@@ -41,7 +45,7 @@ expect_line "$out" "$bundled"
 mv "$work/prefix" "$work/moved"
 out="$(at_title "$work/elsewhere" "$work/moved/bin/arnelia")"
 expect_line "$out" "story: $work/moved/share/arnelia"
-expect_line "$out" "sound module: $work/moved/$module"
+expect_line "$out" "sound module: built in, loaded"
 
 # A copy of the program alone finds the story through $XDG_DATA_DIRS, and
 # says where it looked when there is none.
@@ -49,8 +53,7 @@ mkdir -p "$work/lonely"
 cp "$work/moved/bin/arnelia" "$work/lonely/"
 out="$(XDG_DATA_DIRS="$work/nothing:$work/moved/share" at_title "$work" "$work/lonely/arnelia")"
 expect_line "$out" "story: $work/moved/share/arnelia"
-# Without its module beside it or installed relative to it, it plays silently.
-expect_line "$out" "sound module: none"
+expect_line "$out" "sound module: built in, loaded"
 set +e
 err="$("$work/lonely/arnelia" 2>&1 >/dev/null)"
 status=$?
@@ -58,10 +61,29 @@ set -e
 [ "$status" -eq 2 ] || fail "no story anywhere gave status $status: $err"
 grep -qF "arnelia: no story found: none of $work/lonely, " <<<"$err" || fail "no story anywhere: $err"
 
+# The program copied alone into a story folder plays that story, with sound.
+mkdir -p "$work/copied story"
+cp -r "$work/moved/share/arnelia/dat" "$work/moved/share/arnelia/img" "$work/moved/share/arnelia/snd" "$work/copied story/"
+cp "$work/moved/bin/arnelia" "$work/copied story/"
+out="$(at_title "$work/elsewhere" "$work/copied story/arnelia")"
+expect_line "$out" "story: $work/copied story"
+plays_sound "$work/elsewhere" "$work/copied story/arnelia"
+
+# A copy whose sound module is damaged says so, and why, and still reaches
+# its title menu: the report loads the module rather than trusting it.
+damaged="$work/moved/bin/arnelia-damaged"
+python3 "$here/damage_sound_module.py" "$work/moved/bin/arnelia" "$damaged"
+out="$(at_title "$work/elsewhere" "$damaged")"
+expect_line "$out" "sound module: built in, not loaded: it is not a sound module: it names no build"
+rm "$damaged"
+
 # A Windows-made story given on the command line: its own progress file.
 story="$work/Windows Story"
 "$here/make_windows_story.sh" "$work/moved/share/arnelia" "$story"
-"$work/moved/bin/arnelia-check" "$story" | grep -qx 'no problems' || fail "arnelia-check on $story"
+check="$("$work/moved/bin/arnelia-check" "$story")" || fail "arnelia-check on $story: $check"
+grep -qE '^no problems(, [0-9]+ notes?)?$' <<<"$check" || fail "arnelia-check on $story: $check"
+# Every file is found, in its other case and folder, as the game finds it.
+if grep -q ': note: unused' <<<"$check"; then fail "arnelia-check on $story: $check"; fi
 out="$(at_title "$work/elsewhere" "$work/moved/bin/arnelia" "$story")"
 expect_line "$out" "story: $story"
 grep -qE "^progress: $XDG_CONFIG_HOME/arnelia/stories/Windows_Story-[0-9a-f]{8}\.ini\$" <<<"$out" ||

@@ -268,8 +268,9 @@ qsizetype loudSamples(const QString& raw)
     return loud;
 }
 
-// A synchronous sound blocks without pumping; what the player did meanwhile
-// arrives afterwards, in the middle of the run, and must not start another.
+// A synchronous sound pumps events while it plays, like the other waits of a
+// run; what the player did meanwhile arrives in the middle of the run, and
+// must not start another.
 // The player presses once the sound is heard on the device (SDL's disk
 // driver writes it to a file at the pace it plays), and the test checks that
 // more of the sound was still to come when the press was made.

@@ -68,7 +68,7 @@ TEST_F(MessageReadingTest, AnEmptiedWindowReadsNothingAndAPassedOverMessageIsNot
     message().clearText(); // command A
     EXPECT_EQ(reading.text(), QString());
     EXPECT_EQ(nameOf(message().msg1), QString());
-    message().passOver(script::splitParts(QStringLiteral("1,A,飛ばされた")));
+    message().passOver(script::splitParts(QStringLiteral("1,A,飛ばされた")), QStringLiteral("カイ"), QStringLiteral("ミナ"));
     EXPECT_EQ(reading.text(), QString());
     reading.announce(QStringLiteral("Chapter 2"));
     EXPECT_EQ(nameOf(message().msg0), QStringLiteral("Chapter 2"));

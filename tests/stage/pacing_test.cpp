@@ -5,6 +5,7 @@
 #include "stage_fixture.h"
 
 #include "support/ManualClock.h"
+#include "support/PaintCounter.h"
 
 #include <QEvent>
 
@@ -155,19 +156,7 @@ TEST_F(PacingTest, EveryCharacterIsShownBeforeItsPause)
     EXPECT_EQ(inkedCellsAtPump, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using support::PaintCounter;
 
 TEST_F(PacingTest, TextSurfaceIsRepaintedAfterEveryCharacterAtEverySpeed)
 {

@@ -110,7 +110,7 @@ QByteArray bmp4Bit(const IndexedPicture& picture)
     return bmpFile(picture, 4, 0, data, 16);
 }
 
-QByteArray gif(const IndexedPicture& picture)
+QByteArray gif(const IndexedPicture& picture, int transparentIndex)
 {
     QByteArray out("GIF89a");
     putLe(out, picture.width(), 2);
@@ -123,6 +123,12 @@ QByteArray gif(const IndexedPicture& picture)
         out += static_cast<char>(qRed(c));
         out += static_cast<char>(qGreen(c));
         out += static_cast<char>(qBlue(c));
+    }
+    if (transparentIndex >= 0) {
+        // A graphic control extension naming the transparent index.
+        out += QByteArray("\x21\xF9\x04\x01\x00\x00", 6);
+        out += static_cast<char>(transparentIndex);
+        out += '\0';
     }
     out += ',';
     putLe(out, 0, 4);

@@ -25,7 +25,9 @@ struct IndexedPicture {
 
 QByteArray bmpRle8(const IndexedPicture& picture);
 QByteArray bmp4Bit(const IndexedPicture& picture);
-QByteArray gif(const IndexedPicture& picture);  // at most 4 colours
+// At most 4 colours; `transparentIndex` (0 to 3) names the one the file
+// makes transparent.
+QByteArray gif(const IndexedPicture& picture, int transparentIndex = -1);
 // `transparent[y][x]` set means the AND mask lets the background through.
 QByteArray ico4Bit(const IndexedPicture& picture, const std::vector<std::vector<bool>>& transparent);
 

@@ -94,7 +94,10 @@ bool SpeechServer::start()
     m_process->start(QStringLiteral("speech-dispatcher"),
                      {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-C"),
                       m_dir + QStringLiteral("/conf"), QStringLiteral("-c"), QStringLiteral("unix_socket"),
-                      QStringLiteral("-S"), socket, QStringLiteral("-L"), m_dir});
+                      QStringLiteral("-S"), socket, QStringLiteral("-L"), m_dir,
+                      // Its pid file is its own: by default it is shared by
+                      // every server of the user, and a second one refuses to start.
+                      QStringLiteral("-P"), m_dir + QStringLiteral("/speechd.pid")});
     if (!m_process->waitForStarted(5000))
         return false;
     QElapsedTimer clock;

@@ -1,6 +1,7 @@
 #include "platform/files/DataPath.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/files/FolderIndex.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,13 +33,7 @@ QString findEntry(const QString& folder, const QString& name)
     const QString listed = folder.isEmpty() ? QStringLiteral("/") : folder;
     if (QFileInfo::exists(listed + u'/' + name))
         return name;
-    const QStringList entries =
-        QDir(listed).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
+    return folderIndex().find(listed, name);
 }
 
 struct Walk {
@@ -140,6 +135,15 @@ QString resolveExisting(const QString& path)
     const QString base = absolute ? QString() : QDir::currentPath();
     const Walk walk = walkParts(base, splitParts(path));
     return walk.found ? walk.path : path;
+}
+
+storyfile::StoryPath storyPathOf(const QString& path)
+{
+    const QString folder = programFolder();
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    if (path.startsWith(prefix))
+        return {folder, path};
+    return {QFileInfo(path).absolutePath(), QFileInfo(path).absoluteFilePath()};
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 // name is first tried as it stands and then found case-insensitively, one
 // folder at a time.
 
+#include "platform/storyfile/StoryFile.h"
+
 #include <QString>
 
 namespace platform {
@@ -33,5 +35,11 @@ QString resolveBelow(const QString& folder, const QString& relative);
 // An absolute path as it stands if it exists, else with each part found
 // without regard to case; unchanged when nothing matches.
 QString resolveExisting(const QString& path);
+
+// The story file at `path` (as dataPath gives it) with the folder it must
+// stay inside when it is opened (see storyfile/StoryFile.h): the program
+// folder, when the path lies below it, as every path of the story's does;
+// else the folder that holds it.
+storyfile::StoryPath storyPathOf(const QString& path);
 
 } // namespace platform

@@ -20,14 +20,14 @@ diag::Diagnostic asWarning(const diag::Diagnostic& problem, const QString& path,
 Picture LoadPicture(const QString& path, const QString& context)
 {
     const QString resolved = resolveExisting(path);
-    const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePicture(resolved);
+    const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePicture(storyPathOf(resolved));
     for (const diag::Diagnostic& problem : decoded.problems)
         diag::report(asWarning(problem, path, context, !decoded.value.isNull()));
     if (decoded.value.isNull())
         return {};
     if (decoded.value.kind == pictures::PictureKind::Icon)
         return Picture::fromIcon(decoded.value.image, decoded.value.iconSizes);
-    return Picture::fromImage(decoded.value.image);
+    return Picture::fromImage(decoded.value.image, decoded.value.opacity);
 }
 
 } // namespace platform

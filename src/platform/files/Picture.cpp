@@ -3,7 +3,7 @@
 
 namespace platform {
 
-Picture Picture::fromImage(const QImage& image)
+Picture Picture::fromImage(const QImage& image, const QImage& opacity)
 {
     // An image without pixels is no picture, so that nothing draws it.
     if (image.isNull())
@@ -11,6 +11,8 @@ Picture Picture::fromImage(const QImage& image)
     Picture picture;
     picture.type = PictureType::Bitmap;
     picture.bitmap = std::make_shared<gdi::Bitmap>(image);
+    if (!opacity.isNull() && opacity.size() == image.size())
+        picture.opacity = std::make_shared<gdi::Bitmap>(opacity);
     return picture;
 }
 

@@ -1,34 +1,63 @@
 #include "platform/files/ScriptFile.h"
 
+#include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
+#include "platform/storyfile/StoryFile.h"
 #include "platform/text/Cp932.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 
 namespace platform {
+namespace {
 
-bool ScriptFile::open(const QString& path)
+bool isLeadByte(uchar b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// The longest start of `line` of at most `most` bytes that does not end
+// inside a double-byte character.
+qsizetype wholeCharacters(QByteArrayView line, qsizetype most)
+{
+    qsizetype at = 0;
+    while (at < most) {
+        const qsizetype width = isLeadByte(uchar(line[at])) && at + 1 < line.size() ? 2 : 1;
+        if (at + width > most)
+            break;
+        at += width;
+    }
+    return at;
+}
+
+QString kibibytes(qsizetype bytes)
+{
+    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024))
+                                : QStringLiteral("%1 KiB").arg(bytes / 1024);
+}
+
+} // namespace
+
+bool ScriptFile::open(const QString& path, const QString& storyFolder)
 {
     close();
     m_path = path;
     m_error.clear();
     const QString resolved = resolveExisting(path);
-    if (QFileInfo(resolved).isDir()) {
-        m_error = QStringLiteral("it is a folder, not a file");
+    const storyfile::StoryPath file =
+        storyFolder.isEmpty() ? storyPathOf(resolved) : storyfile::StoryPath{storyFolder, resolved};
+    diag::Checked<storyfile::StoryFile> opened = storyfile::StoryFile::open(file);
+    if (!opened.clean()) {
+        m_error = opened.problems.front().what;
+        m_errorKind = opened.problems.front().kind;
         return false;
     }
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_error = file.errorString();
-        return false;
-    }
+    QByteArray data = opened.value.readUpTo(kLargestScript);
+    m_cut = data.size() > kLargestScript;
+    if (m_cut)
+        data.truncate(kLargestScript);
     m_data = std::move(data);
+    // Its warnings name it as the story does: "dat/f01".
+    m_shown = QDir(file.folder).relativeFilePath(file.path);
     m_open = true;
     return true;
 }
@@ -40,13 +69,18 @@ bool ScriptFile::atEnd() const
 
 QString ScriptFile::readLine()
 {
+    return decodeCp932(readRawLine());
+}
+
+QByteArrayView ScriptFile::readRawLine()
+{
     if (atEnd())
         return {};
     // CR never occurs inside a CP932 character (trail bytes start at 0x40),
     // so the bytes can be split before they are decoded.
     const qsizetype cr = m_data.indexOf('\r', m_pos);
     const qsizetype end = cr < 0 ? m_data.size() : cr;
-    const QByteArrayView line(m_data.constData() + m_pos, end - m_pos);
+    QByteArrayView line(m_data.constData() + m_pos, end - m_pos);
     m_pos = end;
     if (cr >= 0) {
         ++m_pos;
@@ -54,7 +88,33 @@ QString ScriptFile::readLine()
             ++m_pos;
     }
     ++m_line;
-    return decodeCp932(line);
+    // What lies beyond the limits is left unread, said once where it is.
+    if (line.size() > kLongestLine) {
+        line = line.first(wholeCharacters(line, kLongestLine));
+        diag::report({diag::Kind::ScriptTooLong,
+                      QStringLiteral("the line is longer than %1; only its first %1 are read").arg(kibibytes(kLongestLine)),
+                      {m_shown, m_line}});
+    }
+    if (m_cut && atEnd())
+        diag::report({diag::Kind::ScriptTooLong,
+                      QStringLiteral("the script is larger than %1; it is read to here and no further")
+                          .arg(kibibytes(kLargestScript)),
+                      {m_shown, m_line}});
+    return line;
+}
+
+QStringList ScriptFile::lines() const
+{
+    // Read again for an author's reload: what the first reading said of its
+    // limits is not said twice.
+    const diag::Collector quiet;
+    ScriptFile copy = *this;
+    copy.m_pos = 0;
+    copy.m_line = 0;
+    QStringList all;
+    while (!copy.atEnd())
+        all << copy.readLine();
+    return all;
 }
 
 void ScriptFile::close()
@@ -63,6 +123,7 @@ void ScriptFile::close()
     m_pos = 0;
     m_line = 0;
     m_open = false;
+    m_cut = false;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/pictures/BmpPixels.h"
 #include "platform/pictures/Bytes.h"
+#include "platform/pictures/OtherKinds.h"
 #include "platform/pictures/Png.h"
 
 #include <algorithm>
@@ -57,12 +58,28 @@ QSize ownSize(const QByteArray& data, const Entry& entry)
 }
 
 // One entry: a PNG (as Vista's large icons are stored) or a bitmap with its
-// mask. Its own header decides its size, whatever the directory says.
+// mask. Its own header decides its size, whatever the directory says. A
+// PNG entry is read from a view of the file's bytes, never from a copy, as
+// many bytes as the directory gives it or the file holds; an entry the
+// directory gives no bytes holds nothing.
 diag::Checked<QImage> decodeEntry(const QByteArray& data, const Entry& entry)
 {
-    if (isPng(data, entry))
-        return decodePng(data.mid(entry.at, entry.bytes > 0 ? entry.bytes : -1));
+    if (entry.bytes == 0)
+        return {{}, {{Kind::PictureUndecodable, QStringLiteral("the icon directory gives it no bytes")}}};
+    if (isPng(data, entry)) {
+        const qsizetype held = std::min(entry.bytes, data.size() - entry.at);
+        return decodePng(QByteArray::fromRawData(data.constData() + entry.at, held));
+    }
     return decodeDib(Bytes(data), DibSource{entry.at, -1, true});
+}
+
+// Whether the directory's first entry points at data inside the file, past
+// the directory: true of every icon a tool writes, and seldom of other data
+// whose first bytes happen to read as an icon directory.
+bool firstEntryFits(const QByteArray& data)
+{
+    const qsizetype at = Bytes(data).u32(kDirectoryAt + 12);
+    return at >= kDirectoryAt + kEntryBytes && at < data.size();
 }
 
 } // namespace
@@ -72,8 +89,12 @@ bool looksLikeIcon(const QByteArray& data)
     const Bytes bytes(data);
     const uint16_t type = bytes.u16(2);
     const uint16_t count = bytes.u16(4);
-    return data.size() >= kDirectoryAt && bytes.u16(0) == 0 && (type == 1 || type == 2) && count > 0 &&
-           bytes.has(kDirectoryAt, kEntryBytes);
+    const bool directory = data.size() >= kDirectoryAt && bytes.u16(0) == 0 && (type == 1 || type == 2) &&
+                           count > 0 && bytes.has(kDirectoryAt, kEntryBytes);
+    // A TGA with no colour map starts 00 00 02 00 like a cursor's directory;
+    // only where the directory leads nowhere is it taken for a TGA, so that
+    // a broken icon still gets an icon's warning.
+    return directory && (firstEntryFits(data) || !looksLikeTga(data));
 }
 
 const QImage& nearestIconSize(const std::vector<QImage>& sizes, QSize wanted)

@@ -6,6 +6,8 @@
 
 namespace pictures {
 
+// An icon or cursor directory at the start, and no TGA that merely looks
+// like one.
 bool looksLikeIcon(const QByteArray& data);
 
 // Every entry that can be shown, in `iconSizes`; `image` is the one nearest

@@ -1,15 +1,11 @@
+// Reading a picture file: its format told by the table of formats, decoded by
+// that format's row, and the one warning for data no row takes.
 #include "platform/pictures/DecodedPicture.h"
 
-#include "platform/pictures/BmpPixels.h"
-#include "platform/pictures/Ico.h"
-#include "platform/pictures/PictureKinds.h"
-#include "platform/pictures/PluginMessages.h"
-#include "platform/pictures/Png.h"
+#include "platform/pictures/OtherKinds.h"
+#include "platform/pictures/PictureFormats.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace pictures {
 namespace {
@@ -18,9 +14,14 @@ using diag::Diagnostic;
 using diag::Kind;
 using Result = diag::Checked<DecodedPicture>;
 
-// Files larger than this are not read at all: no picture the game can hold
-// needs so many bytes.
-constexpr qint64 kLargestFileBytes = 512LL * 1024 * 1024;
+// Files larger than this are not read, only looked at: no picture the game
+// holds needs so many bytes (a 600 x 400 scene is under 1 MB in any format,
+// the largest picture held 128 MB of pixels, which no file needs half as
+// many bytes for), and sounds are held to the same.
+constexpr qint64 kLargestFileBytes = 64LL * 1024 * 1024;
+// What is looked at of a file too large to read: enough for every format's
+// and every other kind's mark.
+constexpr qint64 kLookedAtBytes = 64 * 1024;
 
 Result refused(Kind kind, const QString& why)
 {
@@ -29,87 +30,44 @@ Result refused(Kind kind, const QString& why)
 
 // A bitmap is opaque: where a PNG or GIF is transparent it shows as laid
 // over black, the colour of the surface a background is drawn on, rather
-// than in whatever colour the tool left under a clear pixel.
-QImage overBlack(QImage image)
+// than in whatever colour the tool left under a clear pixel. Laid over black
+// is premultiplied and made opaque, in one pass over straight ARGB32 (what
+// libpng gives) without another copy; the alpha goes into `opacity`, which
+// is dropped again when every pixel turns out opaque.
+QImage overBlack(QImage image, QImage& opacity)
 {
     if (!image.hasAlphaChannel())
         return image.convertToFormat(QImage::Format_RGB32);
-    // Laid over black is premultiplied and made opaque, in one pass over
-    // straight ARGB32 (what libpng gives) without another copy.
     const bool straight = image.format() == QImage::Format_ARGB32;
     if (!straight)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    opacity = QImage(image.size(), QImage::Format_Grayscale8);
+    uint32_t allAlpha = 0xFF;
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = (straight ? qPremultiply(row[x]) : row[x]) | 0xFF000000u;
+        uchar* alpha = opacity.isNull() ? nullptr : opacity.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = row[x];
+            allAlpha &= uint32_t(qAlpha(pixel));
+            if (alpha)
+                alpha[x] = uchar(qAlpha(pixel));
+            row[x] = (straight ? qPremultiply(pixel) : pixel) | 0xFF000000u;
+        }
     }
+    if (allAlpha == 0xFF)
+        opacity = QImage();
     return image.reinterpretAsFormat(QImage::Format_RGB32) ? image : QImage();
-}
-
-Result bitmap(diag::Checked<QImage> decoded)
-{
-    Result result;
-    if (!decoded.value.isNull())
-        result.value.image = overBlack(decoded.value);
-    result.problems = std::move(decoded.problems);
-    return result;
-}
-
-// GIF and JPEG through Qt's plugins (giflib's and libjpeg's rules), with
-// their words kept for the warning when a file cannot be read.
-diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAllocationLimit(int(kLargestPicturePixels * 4 / (1024 * 1024)));
-    QImage image;
-    QString words;
-    {
-        // Reading the size already parses the header, and libjpeg speaks
-        // up about a broken one then: its words belong to this picture's
-        // warning, not on standard error after it.
-        const PluginMessages messages;
-        if (const QSize size = reader.size();
-            size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
-            return {{},
-                    {Diagnostic{Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the "
-                                                                      "game holds")
-                                                           .arg(size.width())
-                                                           .arg(size.height())}}};
-        image = reader.read();
-        words = messages.joined();
-    }
-    if (!image.isNull())
-        return {image, {}};
-    QString reason = QStringLiteral("%1 data cannot be decoded (%2")
-                         .arg(QString::fromLatin1(format).toUpper(), reader.errorString());
-    if (!words.isEmpty())
-        reason += QStringLiteral("; ") + words;
-    return {{}, {Diagnostic{Kind::PictureUndecodable, reason + u')'}}};
 }
 
 // A JPEG or GIF that ends early still shows what it holds, as a cut-short
 // BMP does, and says so once.
-Result shownIfCutShort(diag::Checked<QImage> decoded, bool cutShort, const char* format)
+void sayIfCutShort(Result& result, const PictureFormat& format, const QByteArray& data)
 {
-    Result result = bitmap(std::move(decoded));
-    if (cutShort && !result.value.isNull())
+    if (format.cutShort && !result.value.isNull() && format.cutShort(data))
         result.problems.push_back(
             {Kind::PictureCutShort, QStringLiteral("is cut short: its %1 data ends before the last pixel; the rest "
                                                    "shows blank")
-                                        .arg(QString::fromLatin1(format))});
-    return result;
-}
-
-Result decodeBmpFile(const QByteArray& data)
-{
-    const Bytes bytes(data);
-    if (!bytes.has(0, 18))
-        return refused(Kind::PictureUndecodable, QStringLiteral("the file ends inside its BMP header"));
-    return bitmap(decodeDib(bytes, DibSource{14, qsizetype(bytes.u32(10)), false}));
+                                        .arg(QString::fromLatin1(format.name))});
 }
 
 Result unknownKind(const QByteArray& data)
@@ -119,53 +77,70 @@ Result unknownKind(const QByteArray& data)
         return refused(Kind::PictureUnknownKind, QStringLiteral("the file is empty"));
     if (name.isEmpty())
         return refused(Kind::PictureUnknownKind, QStringLiteral("not a picture format that can be read"));
-    return refused(Kind::PictureUnknownKind, QStringLiteral("it holds %1 data; the game shows BMP, ICO, GIF, "
-                                                            "JPEG and PNG")
-                                                 .arg(name));
+    return refused(Kind::PictureUnknownKind,
+                   QStringLiteral("it holds %1 data; the game shows %2").arg(name, shownPictureFormats()));
 }
 
-Result decodeFile(const QString& path)
+// A file too large to read: named by its first bytes, as a picture too
+// large or as data of another kind.
+Result tooLargeToRead(const QByteArray& head, qint64 size)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refused(Kind::FileMissing, QStringLiteral("the file does not exist"));
-    if (info.isDir())
-        return refused(Kind::FileUnreadable, QStringLiteral("it is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(Kind::FileUnreadable, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
-    if (file.size() > kLargestFileBytes)
-        return refused(Kind::PictureTooLarge, QStringLiteral("the file is larger than any picture the game holds"));
-    return decodePictureData(file.readAll());
+    if (!pictureFormatOf(head))
+        return unknownKind(head);
+    return refused(Kind::PictureTooLarge, QStringLiteral("the file is %1 MB, more than the %2 MB any picture the "
+                                                         "game holds needs")
+                                              .arg((size + (1 << 20) - 1) >> 20)
+                                              .arg(kLargestFileBytes >> 20));
+}
+
+Result decodeFile(const storyfile::StoryPath& file)
+{
+    diag::Checked<storyfile::StoryFile> opened = storyfile::StoryFile::open(file);
+    if (!opened.clean())
+        return {{}, std::move(opened.problems)};
+    const storyfile::StoryFile& story = opened.value;
+    // Its first bytes are looked at before it is read at all.
+    if (story.size() > kLargestFileBytes)
+        return tooLargeToRead(story.head(kLookedAtBytes), story.size());
+    const QByteArray data = story.readUpTo(kLargestFileBytes);
+    // It grew after it was opened.
+    if (data.size() > kLargestFileBytes)
+        return tooLargeToRead(data.left(kLookedAtBytes), data.size());
+    return decodePictureData(data);
 }
 
 } // namespace
 
+Result bitmapPicture(diag::Checked<QImage> decoded)
+{
+    Result result;
+    if (!decoded.value.isNull())
+        result.value.image = overBlack(std::move(decoded.value), result.value.opacity);
+    result.problems = std::move(decoded.problems);
+    return result;
+}
+
 Result decodePictureData(const QByteArray& data)
 {
-    switch (dataKindOf(data)) {
-    case DataKind::Bmp:
-        return decodeBmpFile(data);
-    case DataKind::Icon:
-        return decodeIcon(data);
-    case DataKind::Png:
-        return bitmap(decodePng(data));
-    case DataKind::Gif:
-        return shownIfCutShort(decodeWithQt(data, "gif"), gifIsCutShort(data), "GIF");
-    case DataKind::Jpeg:
-        return shownIfCutShort(decodeWithQt(data, "jpeg"), jpegIsCutShort(data), "JPEG");
-    case DataKind::Other:
-        break;
-    }
-    return unknownKind(data);
+    const PictureFormat* format = pictureFormatOf(data);
+    if (!format)
+        return unknownKind(data);
+    Result result = format->decode(data);
+    sayIfCutShort(result, *format, data);
+    return result;
+}
+
+Result decodePicture(const storyfile::StoryPath& file)
+{
+    Result result = decodeFile(file);
+    for (Diagnostic& problem : result.problems)
+        problem.where.file = file.path;
+    return result;
 }
 
 Result decodePicture(const QString& path)
 {
-    Result result = decodeFile(path);
-    for (Diagnostic& problem : result.problems)
-        problem.where.file = path;
-    return result;
+    return decodePicture({QFileInfo(path).absolutePath(), path});
 }
 
 } // namespace pictures

@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <array>
+#include <csetjmp>
+#include <cstring>
 #include <optional>
 
 namespace pictures {
@@ -90,10 +92,125 @@ struct Reading {
     QString words;
 };
 
+// `out` made at the picture's size unless it is already, its pixels clear;
+// false, with the reason, for a picture larger than the game holds.
+std::optional<Reading> makeOut(QImage& out, png_uint_32 width, png_uint_32 height)
+{
+    if (!out.isNull())
+        return std::nullopt;
+    if (qint64(width) * height > kLargestPicturePixels)
+        return Reading{Reading::Stop::TooLarge,
+                       QStringLiteral("the picture is %1 × %2 pixels, more than the game holds").arg(width).arg(height)};
+    out = QImage(int(width), int(height), QImage::Format_ARGB32);
+    if (out.isNull())
+        return Reading{Reading::Stop::Header, QStringLiteral("out of memory")};
+    // Rows a cut-short file lacks stay clear, never what memory held.
+    out.fill(0);
+    return std::nullopt;
+}
+
+// Whether the file has 16-bit samples and Adam7 interlacing, as IHDR says.
+// libpng 1.6's simplified reader puts the passes of such a file together at
+// the wrong pixel width (wrong colours wherever a row holds pixels of more
+// than one pass), so these go through its row reader instead.
+bool isInterlaced16(const QByteArray& data)
+{
+    constexpr qsizetype kDepthAt = 8 + 8 + 8;
+    constexpr qsizetype kInterlaceAt = kDepthAt + 4;
+    return data.size() > kInterlaceAt && uint8_t(data[kDepthAt]) == 16 && uint8_t(data[kInterlaceAt]) == 1;
+}
+
+// libpng's row reader, set up with the transforms its simplified reader
+// applies for 8-bit BGRA output (the same gamma defaults, 16 bits scaled to
+// 8 with rounding, an opaque alpha added where the file has none), so that
+// it gives the simplified reader's pixels. Errors jump back here: nothing in
+// these frames has a destructor.
+struct RowReader {
+    const uint8_t* next;
+    size_t left;
+    char message[200];
+    std::jmp_buf jump;
+};
+
+void readBytes(png_structp png, png_bytep into, size_t count)
+{
+    auto* reader = static_cast<RowReader*>(png_get_io_ptr(png));
+    if (count > reader->left)
+        png_error(png, "the data ends early");
+    std::memcpy(into, reader->next, count);
+    reader->next += count;
+    reader->left -= count;
+}
+
+[[noreturn]] void stopAt(png_structp png, png_const_charp message)
+{
+    auto* reader = static_cast<RowReader*>(png_get_error_ptr(png));
+    std::snprintf(reader->message, sizeof reader->message, "%s", message);
+    std::longjmp(reader->jump, 1);
+}
+
+void setUpRows(png_structp png, png_infop info)
+{
+    const png_byte colour = png_get_color_type(png, info);
+    const bool alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    png_set_expand(png);
+    if ((colour & PNG_COLOR_MASK_COLOR) == 0)
+        png_set_gray_to_rgb(png);
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_set_scale_16(png);
+    if (!alpha)
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_set_bgr(png);
+}
+
+// Returns how far it got; `out` gets the rows of every pass read.
+Reading::Stop readRows(RowReader& reader, png_structp png, png_infop info, QImage& out, Reading& tooLarge)
+{
+    if (setjmp(reader.jump))
+        return out.isNull() ? Reading::Stop::Header : Reading::Stop::Pixels;
+    png_read_info(png, info);
+    if (const std::optional<Reading> refused = makeOut(out, png_get_image_width(png, info), png_get_image_height(png, info))) {
+        tooLarge = *refused;
+        return refused->stop;
+    }
+    setUpRows(png, info);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    uchar* const bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    const int height = out.height();
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y)
+            png_read_row(png, bits + y * stride, nullptr);
+    }
+    return Reading::Stop::Done;
+}
+
+Reading readInterlaced16(const QByteArray& data, QImage& out)
+{
+    RowReader reader{reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()), {}, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, &stopAt, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return {Reading::Stop::Header, QStringLiteral("out of memory")};
+    }
+    png_set_read_fn(png, &reader, &readBytes);
+    Reading result;
+    result.stop = readRows(reader, png, info, out, result);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (result.stop != Reading::Stop::Done && result.stop != Reading::Stop::TooLarge)
+        result.words = QString::fromLocal8Bit(reader.message).trimmed();
+    return result;
+}
+
 // Reads `data` into `out` (made at the file's size when null), which libpng
 // fills row by row as it reads.
 Reading readInto(const QByteArray& data, QImage& out)
 {
+    if (isInterlaced16(data))
+        return readInterlaced16(data, out);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const ImageGuard guard{&image};
@@ -102,18 +219,8 @@ Reading readInto(const QByteArray& data, QImage& out)
     };
     if (!png_image_begin_read_from_memory(&image, data.constData(), size_t(data.size())))
         return stopped(Reading::Stop::Header);
-    if (out.isNull()) {
-        if (qint64(image.width) * image.height > kLargestPicturePixels)
-            return {Reading::Stop::TooLarge,
-                    QStringLiteral("the picture is %1 × %2 pixels, more than the game holds")
-                        .arg(image.width)
-                        .arg(image.height)};
-        out = QImage(int(image.width), int(image.height), QImage::Format_ARGB32);
-        if (out.isNull())
-            return {Reading::Stop::Header, QStringLiteral("out of memory")};
-        // Rows a cut-short file lacks stay clear, never what memory held.
-        out.fill(0);
-    }
+    if (const std::optional<Reading> refused = makeOut(out, image.width, image.height))
+        return *refused;
     // BGRA in memory is QImage's ARGB32 on a little-endian machine; libpng
     // turns 16-bit samples, grey, palettes and tRNS into it.
     image.format = PNG_FORMAT_BGRA;

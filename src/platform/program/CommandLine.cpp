@@ -1,5 +1,6 @@
 #include "platform/program/CommandLine.h"
 
+#include "diagnostics/Diagnostic.h"
 #include "platform/program/Version.h"
 
 #include <QCommandLineParser>
@@ -46,12 +47,47 @@ QString applySpeak(const QString&, GameOptions& options)
     return {};
 }
 
+QString applyChapter(const QString& value, GameOptions& options)
+{
+    bool ok = false;
+    const int chapter = value.toInt(&ok);
+    if (!ok || chapter < 0 || chapter > 5)
+        return QStringLiteral("--chapter takes a chapter 0 (the prologue) to 5 (the epilogue), not '%1'").arg(value);
+    options.chapter = int16_t(chapter);
+    return {};
+}
+
+QString applyLine(const QString& value, GameOptions& options)
+{
+    bool ok = false;
+    const int line = value.toInt(&ok);
+    if (!ok || line < 1)
+        return QStringLiteral("--line takes a line number from 1, not '%1'").arg(value);
+    options.line = line;
+    return {};
+}
+
+QString applyWatch(const QString&, GameOptions& options)
+{
+    options.watch = true;
+    return {};
+}
+
 const std::vector<OptionEntry>& gameOptionTable()
 {
     static const std::vector<OptionEntry> table = {
         {{QStringLiteral("scale")},
          QStringLiteral("scale the windows by a whole FACTOR 1 to 4, or auto (the default)"),
          QStringLiteral("FACTOR"), &applyScale},
+        {{QStringLiteral("chapter")},
+         QStringLiteral("open the game window at chapter N (0 the prologue to 5 the epilogue), storing nothing"),
+         QStringLiteral("N"), &applyChapter},
+        {{QStringLiteral("line")},
+         QStringLiteral("with --chapter: start at message line L of its script, the scene built as it stands there"),
+         QStringLiteral("L"), &applyLine},
+        {{QStringLiteral("watch")},
+         QStringLiteral("reopen the chapter at the same message when its script is saved (F5 by hand)"), {},
+         &applyWatch},
         {{QStringLiteral("speak")},
          QStringLiteral("speak the story and the menus aloud (self-voicing; the V key switches it)"), {},
          &applySpeak},
@@ -125,7 +161,7 @@ QString helpText()
 CommandLineOutcome usageError(const QString& what)
 {
     CommandLineOutcome outcome;
-    outcome.err = kProgram + QStringLiteral(": ") + what + u'\n' + kUsage +
+    outcome.err = kProgram + QStringLiteral(": ") + diag::escapedForTerminal(what) + u'\n' + kUsage +
                   QStringLiteral("Try 'arnelia --help' for more information.\n");
     outcome.exitStatus = 2;
     return outcome;
@@ -206,6 +242,8 @@ CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
         if (!problem.isEmpty())
             return usageError(problem);
     }
+    if (options.line > 0 && !options.chapter)
+        return usageError(QStringLiteral("--line needs --chapter: the line of which chapter?"));
     return {options, {}, {}, 0};
 }
 

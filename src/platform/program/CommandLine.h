@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -22,6 +23,12 @@ struct GameOptions {
     // --scale: a whole factor 1 to 4 for every window, or 0 for auto (a
     // factor chosen from the screen once it is known).
     int scale = 0;
+    // --chapter: the game window opens straight at this chapter, as a
+    // replay that stores nothing; --line: at this line of its script.
+    std::optional<int16_t> chapter;
+    int line = 0;
+    // --watch: an edit of the open chapter's script reopens it at once.
+    bool watch = false;
     // --speak: self-voicing on for this run, whatever the settings keep.
     bool speak = false;
 };

@@ -2,12 +2,12 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
-#include "platform/files/ModuleFile.h"
-#include "platform/sound/module/SoundOutput.h"
+#include "platform/sound/SoundModule.h"
 #include "platform/text/Cp932.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTimer>
 
@@ -27,8 +27,10 @@ constexpr double kBeepSeconds = 0.2;
 // stalled device cannot hang the game.
 constexpr int kSyncGraceMs = 2000;
 constexpr int kPollMs = 2;
+// Between two pumps of a synchronous wait: quick enough for a click or the
+// close box, and a sound ends at most this late.
+constexpr int kPumpMs = 10;
 constexpr int kDefaultRestDelayMs = 1500;
-constexpr char kModuleFile[] = "arnelia-sound.so";
 
 // The default sound: a soft 880 Hz beep with a short fade at both ends.
 std::shared_ptr<const sound::Pcm> makeBeep()
@@ -63,19 +65,10 @@ QString resolveSoundPath(const QString& path)
 
 std::unique_ptr<sounddevice::SoundOutput> loadOutput(QString* why)
 {
-    const QString file = findModuleFile(QLatin1String(kModuleFile));
-    if (file.isEmpty()) {
-        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
-        return nullptr;
-    }
-    // Never unloaded: SDL leaves threads and handlers behind in the
-    // process, and the module is small once loaded.
-    QLibrary library(file);
-    const auto create =
-        reinterpret_cast<sounddevice::CreateSoundOutput>(library.resolve(sounddevice::kCreateSoundOutputName));
-    if (create)
-        return std::unique_ptr<sounddevice::SoundOutput>(create());
-    *why = library.errorString();
+    const SoundModule& module = builtInSoundModule();
+    if (module.create)
+        return std::unique_ptr<sounddevice::SoundOutput>(module.create());
+    *why = module.error;
     return nullptr;
 }
 
@@ -102,7 +95,7 @@ class SoundPlayer {
 public:
     ~SoundPlayer() { shutdown(); }
 
-    bool play(const QString& name, unsigned flags);
+    bool play(const QString& name, unsigned flags, const SoundWaitPump& pump);
     bool playing() const;
     bool deviceOpen() const { return m_output && m_output->isOpen(); }
     void shutdown();
@@ -115,8 +108,9 @@ public:
 private:
     bool ensureOutput();
     bool ensureDevice();
-    std::shared_ptr<const sound::Pcm> soundFor(const QString& name, const QString& resolved, bool* own);
-    void waitUntilEnded(int64_t soundMs);
+    std::unique_ptr<sound::SoundReader> soundFor(const QString& name, const QString& resolved, bool* own);
+    void waitUntilEnded(int64_t soundMs, const SoundWaitPump& pump);
+    void stopWaitedSound();
     void scheduleRest();
     void rest();
     void warnLost();
@@ -124,7 +118,8 @@ private:
     std::unique_ptr<sounddevice::SoundOutput> m_output;
     bool m_moduleMissing = false;
     bool m_soundLost = false; // warned that sound is lost, not yet that it is back
-    // The last sound, kept until the device rests in case it plays again.
+    // The last sound decoded whole, kept until the device rests in case it
+    // plays again (a long one is read from its file again).
     QString m_recentPath;
     std::shared_ptr<const sound::Pcm> m_recent;
     std::shared_ptr<const sound::Pcm> m_beep = makeBeep();
@@ -191,11 +186,11 @@ bool SoundPlayer::ensureDevice()
     return false;
 }
 
-std::shared_ptr<const sound::Pcm> SoundPlayer::soundFor(const QString& name, const QString& resolved, bool* own)
+std::unique_ptr<sound::SoundReader> SoundPlayer::soundFor(const QString& name, const QString& resolved, bool* own)
 {
     *own = true;
     if (m_recent && !resolved.isEmpty() && resolved == m_recentPath)
-        return m_recent;
+        return std::make_unique<sound::PcmReader>(m_recent);
     // The previous sound goes before the next is read, so two never share
     // the memory.
     m_recent.reset();
@@ -203,39 +198,60 @@ std::shared_ptr<const sound::Pcm> SoundPlayer::soundFor(const QString& name, con
     auto fail = [&](diag::Kind kind, const QString& reason) {
         warn(kind, QStringLiteral("sound %1 not played: %2; playing the default sound").arg(name, reason));
         *own = false;
-        return m_beep;
+        return std::make_unique<sound::PcmReader>(m_beep);
     };
     if (resolved.isEmpty())
         return fail(diag::Kind::NameRefused, QStringLiteral("the name leaves the program folder"));
     if (!ensureOutput())
         return fail(diag::Kind::SoundUndecodable, QStringLiteral("the sound module is missing"));
-    diag::Checked<sound::Pcm> decoded = m_output->load(resolved);
-    if (!decoded.clean())
-        return fail(decoded.problems.front().kind, decoded.problems.front().what);
-    m_recent = std::make_shared<const sound::Pcm>(std::move(decoded.value));
+    diag::Checked<sound::LoadedSound> loaded = m_output->load(storyPathOf(resolved));
+    if (!loaded.clean())
+        return fail(loaded.problems.front().kind, loaded.problems.front().what);
+    if (loaded.value.stream)
+        return std::move(loaded.value.stream);
+    m_recent = std::move(loaded.value.whole);
     m_recentPath = resolved;
-    return m_recent;
+    return std::make_unique<sound::PcmReader>(m_recent);
 }
 
-void SoundPlayer::waitUntilEnded(int64_t soundMs)
+// Waits for a synchronous sound to end. With a pump the window's events are
+// handled meanwhile, as between the characters of a message: it repaints,
+// and its close box works even during a sound of many minutes. A pump that
+// reports the window closed ends the wait and the sound with it. Without a
+// pump nothing is handled, and the wait is polled more finely.
+void SoundPlayer::waitUntilEnded(int64_t soundMs, const SoundWaitPump& pump)
 {
-    // No events are handled meanwhile: the game stands still while a
-    // synchronous sound plays.
     const int64_t giveUp = realNowMs() + soundMs + kSyncGraceMs;
-    while (m_onDevice && m_output->playing() && !m_output->lost() && realNowMs() < giveUp)
-        realSleepMs(kPollMs);
+    for (;;) {
+        const int64_t now = realNowMs();
+        // Without a device, or when it went away mid-sound, the clock keeps
+        // the sound's time.
+        const bool ended = m_onDevice && !m_output->lost() ? !m_output->playing() || now >= giveUp : now >= m_endsAt;
+        if (ended)
+            break;
+        if (pump && !pump()) {
+            stopWaitedSound();
+            return;
+        }
+        realSleepMs(pump ? std::clamp<int64_t>(m_endsAt - now, kPollMs, kPumpMs) : kPollMs);
+    }
     // The server may go while the sound plays, before the device has told
     // the last play: say so now rather than at the next rest.
     if (m_onDevice && m_output->lost())
         warnLost();
-    // Without a device, or when it went away mid-sound, the clock keeps
-    // the sound's time.
-    const int64_t left = m_endsAt - realNowMs();
-    if ((!m_onDevice || m_output->lost()) && left > 0)
-        realSleepMs(left);
 }
 
-bool SoundPlayer::play(const QString& name, unsigned flags)
+// The window that waited has closed: its sound goes with it, rather than
+// playing on, perhaps for many minutes, over the screen the player is back
+// at.
+void SoundPlayer::stopWaitedSound()
+{
+    if (m_output)
+        m_output->stop();
+    m_endsAt = realNowMs();
+}
+
+bool SoundPlayer::play(const QString& name, unsigned flags, const SoundWaitPump& pump)
 {
     const QString resolved = resolveSoundPath(name);
     // A new sound cuts the one playing short, whichever way it was started,
@@ -243,17 +259,18 @@ bool SoundPlayer::play(const QString& name, unsigned flags)
     if (m_output)
         m_output->stop();
     bool own = false;
-    std::shared_ptr<const sound::Pcm> sound = soundFor(name, resolved, &own);
+    std::unique_ptr<sound::SoundReader> sound = soundFor(name, resolved, &own);
+    const int64_t soundMs = sound->durationMs();
     const bool waits = (flags & SND_ASYNC) == 0;
     // Told before the first sample, so that speech is quiet when it sounds.
     if (waits && m_syncListener)
         m_syncListener(SyncSound::Started);
     m_onDevice = ensureDevice();
     if (m_onDevice)
-        m_output->start(sound);
-    m_endsAt = realNowMs() + sound->durationMs();
+        m_output->start(std::move(sound));
+    m_endsAt = realNowMs() + soundMs;
     if (waits) {
-        waitUntilEnded(sound->durationMs());
+        waitUntilEnded(soundMs, pump);
         if (m_syncListener)
             m_syncListener(SyncSound::Ended);
     }
@@ -320,9 +337,21 @@ void SoundPlayer::shutdown()
 
 } // namespace
 
-bool sndPlaySoundA(const QByteArray& path, unsigned flags)
+bool sndPlaySoundA(const QByteArray& path, unsigned flags, const SoundWaitPump& pump)
 {
-    return player().play(decodeCp932(path), flags);
+    // Only the script's part of the path is CP932: the folder's own bytes
+    // are taken as they stand.
+    const QByteArray folder = QFile::encodeName(programFolder());
+    const bool inFolder = path.size() > folder.size() && path.startsWith(folder) &&
+                          (path[folder.size()] == '\\' || path[folder.size()] == '/');
+    const QString text = inFolder ? programFolder() + decodeCp932(QByteArrayView(path).sliced(folder.size()))
+                                  : decodeCp932(path);
+    return player().play(text, flags, pump);
+}
+
+QByteArray soundPathBytes(const QString& relative)
+{
+    return QFile::encodeName(programFolder()) + encodeCp932(relative);
 }
 
 bool soundPlaying()
@@ -350,9 +379,12 @@ void setSoundRestDelayMs(int ms)
     player().setRestDelayMs(ms);
 }
 
-QString soundModuleFile()
+QString soundModuleStatus()
 {
-    return findModuleFile(QLatin1String(kModuleFile));
+    const SoundModule& module = builtInSoundModule();
+    if (module.create)
+        return QStringLiteral("built in, loaded");
+    return QStringLiteral("built in, not loaded: %1").arg(module.error);
 }
 
 void shutdownSound()

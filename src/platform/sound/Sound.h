@@ -15,12 +15,26 @@ namespace platform {
 
 enum : unsigned { SND_SYNC = 0x0000, SND_ASYNC = 0x0001 };
 
-// path: CP932 text, resolved as DataPath does. SND_SYNC returns when the sound
-// has ended and handles no events meanwhile; SND_ASYNC returns at once, and a
+// Pumps the waiting window's events; false once that window has closed.
+using SoundWaitPump = std::function<bool()>;
+
+// path: the program folder's own bytes as they stand, then the rest in CP932
+// (as soundPathBytes makes it; a path that does not start with the folder's
+// bytes is CP932 text throughout), resolved as DataPath does, and opened as
+// a story file (storyfile/StoryFile.h). SND_SYNC returns when the sound has
+// ended; meanwhile `pump`, when given, is called every few milliseconds, and
+// once it returns false the sound stops and the call returns at once
+// (without a pump no events are handled). SND_ASYNC returns at once, and a
 // new sound replaces the one playing. A file that is missing or cannot be
 // decoded plays a short default sound and warns. Returns true when the named
 // file itself played.
-bool sndPlaySoundA(const QByteArray& path, unsigned flags);
+bool sndPlaySoundA(const QByteArray& path, unsigned flags, const SoundWaitPump& pump = {});
+
+// The path of `relative` (a script's name below the program folder, such as
+// "\snd\bell.wav") as sndPlaySoundA takes it: the folder's own bytes,
+// which need have no CP932 form (a folder named "story-é"), then the
+// script's part in CP932, the code page the story's names are written in.
+QByteArray soundPathBytes(const QString& relative);
 
 // True while a sound started by sndPlaySoundA is still playing.
 bool soundPlaying();
@@ -39,9 +53,10 @@ bool soundDeviceOpen();
 int soundRestDelayMs();
 void setSoundRestDelayMs(int ms);
 
-// The sound module the first sound loads: its path beside the program or
-// where it is installed, or empty when there is none. Looks, loads nothing.
-QString soundModuleFile();
+// Loads the sound module the program carries, as the first sound does, and
+// says how that went: "built in, loaded", or "built in, not loaded: " and
+// why (the build, the loader's or the entry point's error).
+QString soundModuleStatus();
 
 // Stops any sound and closes the device (at program end and in tests).
 void shutdownSound();

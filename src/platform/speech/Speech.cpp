@@ -1,12 +1,13 @@
 #include "platform/speech/Speech.h"
 
 #include "diagnostics/Diagnostic.h"
-#include "platform/files/ModuleFile.h"
 #include "platform/sound/Sound.h"
 #include "platform/speech/module/SpeechOutput.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,6 +16,22 @@ namespace {
 
 constexpr char kModuleFile[] = "arnelia-speech.so";
 
+// The module sits beside the program in the build folder, and in
+// lib/<arch>/arnelia once installed (the path from the program's folder is
+// fixed when the game is configured). Looks, loads nothing.
+QString findModuleFile()
+{
+    const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString name = QLatin1String(kModuleFile);
+    for (const QString& candidate :
+         {here + u'/' + name, here + QStringLiteral("/" ARNELIA_SPEECH_MODULE_FROM_BINDIR "/") + name}) {
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return {};
+}
+
 void warn(const QString& what)
 {
     diag::report(diag::Diagnostic{diag::Kind::Speech, what});
@@ -22,7 +39,7 @@ void warn(const QString& what)
 
 std::unique_ptr<speechdevice::SpeechOutput> loadOutput(QString* why)
 {
-    const QString file = findModuleFile(QLatin1String(kModuleFile));
+    const QString file = findModuleFile();
     if (file.isEmpty()) {
         *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
         return nullptr;
@@ -156,7 +173,7 @@ void stopSpeaking()
 
 QString speechModuleFile()
 {
-    return findModuleFile(QLatin1String(kModuleFile));
+    return findModuleFile();
 }
 
 bool speechLoaded()

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -79,6 +80,9 @@ QString decodeCp932(QByteArrayView bytes)
     QString out;
     if (bytes.isEmpty())
         return out;
+    // Most command lines are ASCII, which CP932 leaves as it is.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), bytes.size());
     const Converter& cd = decoder();
     if (!cd.valid()) {
         // Without the converter (a system without glibc's gconv modules) the

@@ -1,13 +1,21 @@
 // Reading scenario scripts: line splitting, CP932 text, missing files.
+#include "diagnostics/Diagnostic.h"
 #include "platform/files/ScriptFile.h"
+#include "support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -105,15 +113,61 @@ TEST_F(ScriptFileTest, MissingFileOrAFolderIsAnErrorNotAScript)
     EXPECT_TRUE(script.atEnd());
 }
 
+// Files that cannot be read whatever the rights (root's too): a FIFO, which
+// a blocking open would wait on for ever (hence the child with a time
+// limit), and a socket; and, without the rights, a file of no permissions.
 TEST_F(ScriptFileTest, UnreadableFileIsAnError)
 {
+    const QByteArray fifo = QFile::encodeName(m_dir.filePath(QStringLiteral("fifo")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const QByteArray socketPath = QFile::encodeName(m_dir.filePath(QStringLiteral("socket")));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const char* name : {"fifo", "socket"}) {
+        SCOPED_TRACE(name);
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        const support::ChildOutcome outcome = support::runInChild(
+            [&] {
+                ScriptFile script;
+                return !script.open(path) && script.errorString().contains(QStringLiteral("not a regular file")) ? 0 : 1;
+            },
+            0, 10);
+        EXPECT_TRUE(outcome.exited && outcome.status == 0) << outcome.what();
+    }
+    ::close(socket);
+
     ScriptFile script;
     const QString locked = write(QStringLiteral("locked"), "3,1\r\n");
     QFile::setPermissions(locked, QFileDevice::Permissions());
     if (QFile(locked).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
+        return; // running with rights that read any file
     EXPECT_FALSE(script.open(locked));
     EXPECT_FALSE(script.errorString().isEmpty());
+}
+
+// A line past the line limit is cut at a whole character, with one warning
+// naming the file and the line; the next line is read whole.
+TEST_F(ScriptFileTest, ALongLineIsCutAtAWholeCharacterWithAWarning)
+{
+    QByteArray line = "x";
+    while (line.size() <= ScriptFile::kLongestLine)
+        line += "\x82\xA0"; // あ
+    ScriptFile script;
+    ASSERT_TRUE(script.open(write(QStringLiteral("f02"), "A\r\n" + line + "\r\nB")));
+    const diag::Collector heard;
+    EXPECT_EQ(script.readLine(), QStringLiteral("A"));
+    const QString cut = script.readLine();
+    EXPECT_EQ(cut.size(), 1 + (ScriptFile::kLongestLine - 1) / 2);
+    EXPECT_FALSE(cut.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(script.readLine(), QStringLiteral("B"));
+    ASSERT_EQ(heard.problems().size(), 1u);
+    EXPECT_EQ(heard.problems().front().where.line, 2);
+    EXPECT_EQ(heard.problems().front().where.file, QStringLiteral("f02"));
+    EXPECT_EQ(heard.problems().front().what, QStringLiteral("the line is longer than 64 KiB; only its first 64 KiB are read"));
 }
 
 TEST_F(ScriptFileTest, FindsTheFileWithoutRegardToCaseAndReopensCleanly)

@@ -6,13 +6,13 @@
 #include "platform/files/DataPath.h"
 #include "platform/files/Picture.h"
 #include "platform/pictures/DecodedPicture.h"
+#include "support/PythonTools.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,18 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Debian's own interpreter, which has Pillow; a python3 earlier on PATH may not.
-QString python()
-{
-    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
-        QProcess probe;
-        probe.start(QString::fromLatin1(candidate), {QStringLiteral("-c"), QStringLiteral("import PIL")});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return QString::fromLatin1(candidate);
-    }
-    return {};
-}
 
 struct Row {
     QString file;
@@ -68,23 +56,15 @@ class PictureCorpus : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<QTemporaryDir>();
-        const QString interpreter = python();
-        if (interpreter.isEmpty())
-            return;
-        QProcess maker;
-        maker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        maker.start(interpreter, {QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("make_corpus.py")),
-                                  s_dir->path()});
-        s_made = maker.waitForFinished(60000) && maker.exitCode() == 0;
+        s_dir = std::make_unique<support::ScriptMadeFiles>(__FILE__, QStringLiteral("make_corpus.py"));
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 
     void SetUp() override
     {
-        if (python().isEmpty())
+        if (!s_dir->pythonFound())
             GTEST_SKIP() << "python3 with Pillow (python3-pil) is not installed";
-        ASSERT_TRUE(s_made) << "make_corpus.py failed";
+        ASSERT_TRUE(s_dir->made()) << "make_corpus.py failed";
         QFile manifest(s_dir->filePath(QStringLiteral("corpus.json")));
         ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
         for (const QJsonValue& value : QJsonDocument::fromJson(manifest.readAll()).array()) {
@@ -146,8 +126,7 @@ protected:
         return {};
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
-    static inline bool s_made = false;
+    static inline std::unique_ptr<support::ScriptMadeFiles> s_dir;
     std::vector<Row> m_rows;
 };
 

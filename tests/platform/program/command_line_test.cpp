@@ -88,6 +88,38 @@ TEST(GameCommandLine, SpeakIsASwitchThatTakesNoValue)
     EXPECT_EQ(valued.exitStatus, 2);
 }
 
+// An author's start: a chapter, a line of it, a watch on its script.
+TEST(GameCommandLine, AChapterALineAndAWatchForAuthors)
+{
+    const CommandLineOutcome start = parse({QStringLiteral("story"), QStringLiteral("--chapter"), QStringLiteral("3"),
+                                            QStringLiteral("--line"), QStringLiteral("300"), QStringLiteral("--watch")});
+    ASSERT_TRUE(start.options.has_value()) << qPrintable(start.err);
+    EXPECT_EQ(start.options->chapter, int16_t(3));
+    EXPECT_EQ(start.options->line, 300);
+    EXPECT_TRUE(start.options->watch);
+    const CommandLineOutcome plain = parse({});
+    EXPECT_FALSE(plain.options->chapter.has_value());
+    EXPECT_EQ(plain.options->line, 0);
+    EXPECT_FALSE(plain.options->watch);
+    EXPECT_EQ(parse({QStringLiteral("--chapter=0")}).options->chapter, int16_t(0));
+
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } refused[] = {
+        {{QStringLiteral("--chapter=6")}, "arnelia: --chapter takes a chapter 0 (the prologue) to 5 (the epilogue), not '6'"},
+        {{QStringLiteral("--chapter=x")}, "arnelia: --chapter takes a chapter 0 (the prologue) to 5 (the epilogue), not 'x'"},
+        {{QStringLiteral("--chapter=1"), QStringLiteral("--line=0")}, "arnelia: --line takes a line number from 1, not '0'"},
+        {{QStringLiteral("--line=4")}, "arnelia: --line needs --chapter: the line of which chapter?"},
+    };
+    for (const auto& c : refused) {
+        const CommandLineOutcome outcome = parse(c.arguments);
+        EXPECT_FALSE(outcome.options.has_value()) << c.error;
+        EXPECT_EQ(outcome.exitStatus, 2) << c.error;
+        EXPECT_EQ(outcome.err.section(u'\n', 0, 0), QString::fromUtf8(c.error));
+    }
+}
+
 TEST(GameCommandLine, HelpAndVersionAnswerAndEnd)
 {
     const struct {
@@ -114,8 +146,8 @@ TEST(GameCommandLine, HelpAndVersionAnswerAndEnd)
 TEST(GameCommandLine, HelpListsEveryOptionAndWhereProgressIsKept)
 {
     const QString help = parse({QStringLiteral("--help")}).out;
-    for (const char* text : {"-h, --help", "--version", "--scale FACTOR", "--speak", "arnelia/arnelia.ini",
-                             "arnelia/stories/"})
+    for (const char* text : {"-h, --help", "--version", "--scale FACTOR", "--chapter N", "--line L", "--watch",
+                             "--speak", "arnelia/arnelia.ini", "arnelia/stories/"})
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
     // Qt's options are let through, not offered.
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));

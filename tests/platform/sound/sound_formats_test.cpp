@@ -133,7 +133,7 @@ TEST_F(SoundFormats, GameAndCheckerAgreeOnEveryKindOfFile)
     for (const FormatCase& c : kCases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(make(c, path));
-        const diag::Checked<sound::SoundVerdict> verdict = sound::checkSound(path);
+        const diag::Checked<sound::SoundVerdict> verdict = sound::checkSound({m_dir.path(), path});
         bool played = false;
         testing::internal::CaptureStderr();
         const Loudness loudness = measure(playToDisk(QStringLiteral("tone.wav"), &played));

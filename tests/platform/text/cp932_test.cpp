@@ -105,3 +105,20 @@ TEST(Cp932Test, EveryDoubleByteCharacterDecodesToOneCharacterAndBack)
     }
     EXPECT_GT(characters, 7000);
 }
+
+namespace {
+
+// Lines of ASCII alone are read without the converter: each byte stands for
+// itself, control bytes and the backslash included, as CP932 has them.
+TEST(Cp932Test, AsciiReadsAsItselfWithOrWithoutOtherBytesBeside)
+{
+    for (int b = 1; b < 0x80; ++b) {
+        const QByteArray alone(1, char(b));
+        ASSERT_EQ(platform::decodeCp932(alone), QString(QChar(b))) << b;
+        // Beside a double-byte character, through the converter.
+        const QByteArray mixed = alone + "\x82\xA0";
+        ASSERT_EQ(platform::decodeCp932(mixed), QString(QChar(b)) + QStringLiteral("あ")) << b;
+    }
+}
+
+} // namespace

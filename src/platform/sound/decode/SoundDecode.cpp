@@ -1,9 +1,7 @@
 #include "platform/sound/decode/SoundDecode.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +22,23 @@ constexpr int64_t kMostFrames = int64_t(20) * 60 * 48000;
 constexpr int kMostChannels = 64;
 constexpr sf_count_t kBlockFrames = 4096;
 
-diag::Checked<Pcm> refused(const QString& why, const diag::Where& where,
-                           diag::Kind kind = diag::Kind::SoundUndecodable)
+// A refusal, as the result of any of the loaders; the problems of another
+// refusal are moved across as they are.
+struct Refusal {
+    std::vector<diag::Diagnostic> problems;
+
+    template <typename T>
+    operator diag::Checked<T>() &&
+    {
+        diag::Checked<T> result;
+        result.problems = std::move(problems);
+        return result;
+    }
+};
+
+Refusal refused(const QString& why, const diag::Where& where, diag::Kind kind = diag::Kind::SoundUndecodable)
 {
-    diag::Checked<Pcm> result;
-    result.problems.push_back({kind, why, where});
-    return result;
+    return {{{kind, why, where}}};
 }
 
 uint32_t le32(const QByteArray& data, qsizetype at)
@@ -172,34 +181,72 @@ sf_count_t readFrames(SNDFILE* file, float* into, sf_count_t frames)
     return sf_readf_float(file, into, frames);
 }
 
-// Reads every frame, folding more than two channels into two (even ones to
-// the left, odd ones to the right) so that any file plays on any device.
-// `Sample` is what libsndfile hands over: 16-bit integers where that is
-// exact, floats for data stored as floats, which it would not scale.
-template <typename Sample, typename Sum>
-std::vector<int16_t> readSamples(SNDFILE* file, const SF_INFO& info, int outChannels)
+// Reads a file's frames block by block as the game plays them, folding more
+// than two channels into two (even ones to the left, odd ones to the right)
+// so that any file plays on any device, and stopping after kMostFrames. The
+// blocks are libsndfile's 16-bit integers where that is exact, floats for
+// data stored as floats, which it would not scale.
+class BlockReader {
+public:
+    BlockReader(SNDFILE* file, const SF_INFO& info)
+        : m_file(file), m_channels(info.channels),
+          m_float((info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_FLOAT
+                  || (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_DOUBLE)
+    {
+        if (m_float)
+            m_floats.resize(size_t(kBlockFrames) * m_channels);
+        else
+            m_shorts.resize(size_t(kBlockFrames) * m_channels);
+    }
+
+    int outChannels() const { return std::min(m_channels, 2); }
+
+    // Appends the next block to `out`; the frames appended, 0 at the end.
+    int64_t appendNext(std::vector<int16_t>& out)
+    {
+        if (m_total >= kMostFrames)
+            return 0;
+        const sf_count_t got = m_float ? append<float, float>(m_floats, out) : append<short, int>(m_shorts, out);
+        m_total += got;
+        return got;
+    }
+
+private:
+    template <typename Sample, typename Sum>
+    sf_count_t append(std::vector<Sample>& block, std::vector<int16_t>& out)
+    {
+        const sf_count_t got = std::max<sf_count_t>(0, readFrames(m_file, block.data(), kBlockFrames));
+        if (m_channels <= 2) {
+            for (sf_count_t i = 0; i < got * m_channels; ++i)
+                out.push_back(toSample(block[size_t(i)]));
+            return got;
+        }
+        for (sf_count_t f = 0; f < got; ++f) {
+            const Sample* frame = block.data() + f * m_channels;
+            Sum sides[2] = {0, 0};
+            for (int c = 0; c < m_channels; ++c)
+                sides[c % 2] += frame[c];
+            out.push_back(toSample(Sum(sides[0] / Sum((m_channels + 1) / 2))));
+            out.push_back(toSample(Sum(sides[1] / Sum(m_channels / 2))));
+        }
+        return got;
+    }
+
+    SNDFILE* m_file;
+    int m_channels;
+    bool m_float;
+    std::vector<short> m_shorts;
+    std::vector<float> m_floats;
+    int64_t m_total = 0;
+};
+
+std::vector<int16_t> readSamples(SNDFILE* file, const SF_INFO& info)
 {
+    BlockReader reader(file, info);
     std::vector<int16_t> out;
     if (info.frames > 0 && info.frames <= kMostFrames)
-        out.reserve(size_t(info.frames) * outChannels);
-    std::vector<Sample> block(size_t(kBlockFrames) * info.channels);
-    int64_t total = 0;
-    sf_count_t got = 0;
-    while (total < kMostFrames && (got = readFrames(file, block.data(), kBlockFrames)) > 0) {
-        if (info.channels <= 2) {
-            for (sf_count_t i = 0; i < got * info.channels; ++i)
-                out.push_back(toSample(block[size_t(i)]));
-        } else {
-            for (sf_count_t f = 0; f < got; ++f) {
-                const Sample* frame = block.data() + f * info.channels;
-                Sum sides[2] = {0, 0};
-                for (int c = 0; c < info.channels; ++c)
-                    sides[c % 2] += frame[c];
-                out.push_back(toSample(Sum(sides[0] / Sum((info.channels + 1) / 2))));
-                out.push_back(toSample(Sum(sides[1] / Sum(info.channels / 2))));
-            }
-        }
-        total += got;
+        out.reserve(size_t(info.frames) * reader.outChannels());
+    while (reader.appendNext(out) > 0) {
     }
     // A header that promised more than the file holds: keep only what was read.
     if (out.capacity() > out.size() + out.size() / 8)
@@ -207,26 +254,25 @@ std::vector<int16_t> readSamples(SNDFILE* file, const SF_INFO& info, int outChan
     return out;
 }
 
-std::vector<int16_t> readSamples(SNDFILE* file, const SF_INFO& info, int outChannels)
-{
-    const int subtype = info.format & SF_FORMAT_SUBMASK;
-    if (subtype == SF_FORMAT_FLOAT || subtype == SF_FORMAT_DOUBLE)
-        return readSamples<float, float>(file, info, outChannels);
-    return readSamples<short, int>(file, info, outChannels);
-}
-
-diag::Checked<Pcm> decodeBytes(const QByteArray& data, const diag::Where& where, QString* kind)
-{
-    const bool riff = isRiffWave(data);
-    if (riff) {
-        if (const auto problem = riffWaveProblem(data))
-            return refused(*problem, where);
-    }
-    MemoryFile memory{&data};
-    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+// Data libsndfile has opened and the game's checks have passed. The bytes
+// it reads through `memory`, when it reads bytes, outlive it.
+struct OpenSound {
+    std::unique_ptr<MemoryFile> memory;
+    SndfilePtr file;
     SF_INFO info{};
-    SndfilePtr file(sf_open_virtual(&io, SFM_READ, &info, &memory));
-    if (!file) {
+};
+
+// Checks what libsndfile opened (`opened`, null when it could not) as the
+// game plays it: the same checks whether the sound is then decoded whole or
+// read as it plays.
+diag::Checked<OpenSound> openChecked(SNDFILE* opened, const SF_INFO& openedInfo, bool riff, const diag::Where& where,
+                                     QString* kind)
+{
+    diag::Checked<OpenSound> result;
+    SF_INFO& info = result.value.info;
+    info = openedInfo;
+    result.value.file.reset(opened);
+    if (!result.value.file) {
         // libsndfile's words for a WAVE file it could not read; for anything
         // else the author needs to hear what the game expects.
         if (riff)
@@ -236,65 +282,190 @@ diag::Checked<Pcm> decodeBytes(const QByteArray& data, const diag::Where& where,
         return refused(QStringLiteral("it is not a RIFF WAVE file"), where);
     }
     if (kind)
-        *kind = kindName(file.get(), info.format);
+        *kind = kindName(result.value.file.get(), info.format);
     if (info.channels < 1 || info.channels > kMostChannels)
         return refused(QStringLiteral("it names %1 channels").arg(info.channels), where);
     if (info.samplerate < kLowestRate || info.samplerate > kHighestRate)
         return refused(QStringLiteral("a rate of %1 Hz is not a sound rate").arg(info.samplerate), where);
     if (info.frames > kMostFrames)
         return refused(QStringLiteral("it plays longer than %1 minutes").arg(kMostFrames / 48000 / 60), where);
-
-    diag::Checked<Pcm> result;
-    result.value.rate = info.samplerate;
-    result.value.channels = std::min(info.channels, 2);
-    result.value.samples = readSamples(file.get(), info, result.value.channels);
-    if (result.value.frames() == 0)
-        return refused(QStringLiteral("it holds no whole sample frame"), where);
     return result;
 }
 
-// The file's bytes, mapped rather than copied where the system allows.
-struct FileBytes {
-    QFile file;
-    QByteArray bytes;
-    QString error;
-};
-
-bool readBytes(const QString& path, FileBytes& out)
+Refusal noWholeFrame(const diag::Where& where)
 {
-    out.file.setFileName(path);
-    if (!out.file.open(QIODevice::ReadOnly)) {
-        out.error = out.file.errorString();
-        return false;
-    }
-    const qint64 size = out.file.size();
-    if (size == 0)
-        return true;
-    if (const uchar* mapped = out.file.map(0, size)) {
-        out.bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
-        return true;
-    }
-    out.bytes = out.file.readAll();
-    if (out.bytes.size() != size) {
-        out.error = out.file.errorString();
-        return false;
-    }
-    return true;
+    return refused(QStringLiteral("it holds no whole sample frame"), where);
 }
 
-diag::Checked<Pcm> loadFile(const QString& path, const diag::Where& where, QString* kind)
+diag::Checked<OpenSound> openBytes(const QByteArray& data, const diag::Where& where, QString* kind)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    auto memory = std::make_unique<MemoryFile>(MemoryFile{&data});
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    SF_INFO info{};
+    SNDFILE* opened = sf_open_virtual(&io, SFM_READ, &info, memory.get());
+    diag::Checked<OpenSound> checked = openChecked(opened, info, isRiffWave(data), where, kind);
+    checked.value.memory = std::move(memory);
+    return checked;
+}
+
+diag::Checked<Pcm> decodeOpened(OpenSound& opened, const diag::Where& where)
+{
+    diag::Checked<Pcm> result;
+    result.value.rate = opened.info.samplerate;
+    result.value.channels = std::min(opened.info.channels, 2);
+    result.value.samples = readSamples(opened.file.get(), opened.info);
+    if (result.value.frames() == 0)
+        return noWholeFrame(where);
+    return result;
+}
+
+// The checks libsndfile does not make, on the file's own bytes.
+std::optional<Refusal> riffRefusal(const QByteArray& data, const diag::Where& where)
+{
+    if (isRiffWave(data)) {
+        if (const auto problem = riffWaveProblem(data))
+            return refused(*problem, where);
+    }
+    return std::nullopt;
+}
+
+diag::Checked<Pcm> decodeBytes(const QByteArray& data, const diag::Where& where, QString* kind)
+{
+    if (auto refusal = riffRefusal(data, where))
+        return std::move(*refusal);
+    diag::Checked<OpenSound> opened = openBytes(data, where, kind);
+    if (!opened.clean())
+        return Refusal{std::move(opened.problems)};
+    return decodeOpened(opened.value, where);
+}
+
+// A sound file opened, with its bytes mapped rather than copied where the
+// system allows.
+struct FileBytes {
+    storyfile::StoryFile file;
+    QByteArray bytes;
+};
+
+// Opens the story's file and takes its bytes, with the checks every sound
+// file gets; the refusal when it cannot be.
+std::optional<Refusal> openFile(const storyfile::StoryPath& path, const diag::Where& where, FileBytes& out)
+{
+    if (path.path.isEmpty())
         return refused(QStringLiteral("the file does not exist"), where, diag::Kind::FileMissing);
-    if (info.isDir())
-        return refused(QStringLiteral("it is a folder, not a file"), where, diag::Kind::FileMissing);
-    if (info.size() > kLargestSoundFile)
+    diag::Checked<storyfile::StoryFile> opened = storyfile::StoryFile::open(path);
+    if (!opened.clean()) {
+        const diag::Diagnostic& why = opened.problems.front();
+        return refused(why.what, where, why.kind);
+    }
+    if (opened.value.size() > kLargestSoundFile)
         return refused(QStringLiteral("the file is too large for a sound"), where);
+    out.file = std::move(opened.value);
+    out.bytes = out.file.mapped();
+    return std::nullopt;
+}
+
+diag::Checked<Pcm> loadFile(const storyfile::StoryPath& path, const diag::Where& where, QString* kind)
+{
     FileBytes file;
-    if (!readBytes(path, file))
-        return refused(file.error, where, diag::Kind::FileUnreadable);
+    if (auto refusal = openFile(path, where, file))
+        return std::move(*refusal);
     return decodeBytes(file.bytes, where, kind);
+}
+
+// A long sound read from its file as it plays: libsndfile reads the file
+// through its descriptor, never mapped, so the pages played are not kept,
+// and a block of frames at a time is held.
+class FileStream final : public SoundReader {
+public:
+    // Takes the file, checked and opened, whose mapping it lets go of.
+    static diag::Checked<std::unique_ptr<SoundReader>> open(std::unique_ptr<FileBytes> file, bool riff,
+                                                            const diag::Where& where);
+
+    int rate() const override { return m_info.samplerate; }
+    int channels() const override { return std::min(m_info.channels, 2); }
+    int64_t durationMs() const override { return m_info.frames * 1000 / m_info.samplerate; }
+    int64_t read(int16_t* into, int64_t frames) override;
+
+private:
+    FileStream(std::unique_ptr<FileBytes> file, OpenSound opened)
+        : m_file(std::move(file)), m_sound(std::move(opened.file)), m_info(opened.info), m_reader(m_sound.get(), m_info)
+    {
+    }
+
+    std::unique_ptr<FileBytes> m_file;
+    SndfilePtr m_sound;
+    SF_INFO m_info;
+    BlockReader m_reader;
+    std::vector<int16_t> m_block; // the block being played
+    size_t m_at = 0;              // the next sample of m_block
+};
+
+diag::Checked<std::unique_ptr<SoundReader>> FileStream::open(std::unique_ptr<FileBytes> file, bool riff,
+                                                             const diag::Where& where)
+{
+    file->bytes.clear();
+    file->file.unmap();
+    const int fd = file->file.descriptor();
+    SF_INFO info{};
+    SNDFILE* opened = ::lseek(fd, 0, SEEK_SET) == 0 ? sf_open_fd(fd, SFM_READ, &info, SF_FALSE) : nullptr;
+    diag::Checked<OpenSound> checked = openChecked(opened, info, riff, where, nullptr);
+    if (!checked.clean())
+        return Refusal{std::move(checked.problems)};
+    std::unique_ptr<FileStream> stream(new FileStream(std::move(file), std::move(checked.value)));
+    // The first block is read now, here rather than on the audio thread:
+    // it is what tells a sound from a file without a whole frame.
+    if (stream->m_reader.appendNext(stream->m_block) == 0)
+        return noWholeFrame(where);
+    diag::Checked<std::unique_ptr<SoundReader>> result;
+    result.value = std::move(stream);
+    return result;
+}
+
+int64_t FileStream::read(int16_t* into, int64_t frames)
+{
+    const int width = channels();
+    int64_t done = 0;
+    while (done < frames) {
+        if (m_at == m_block.size()) {
+            m_block.clear();
+            m_at = 0;
+            if (m_reader.appendNext(m_block) == 0)
+                break;
+        }
+        const int64_t count = std::min<int64_t>(frames - done, int64_t(m_block.size() - m_at) / width);
+        std::copy_n(m_block.data() + m_at, count * width, into + done * width);
+        m_at += size_t(count * width);
+        done += count;
+    }
+    return done;
+}
+
+diag::Checked<LoadedSound> loadToPlay(const storyfile::StoryPath& path, const diag::Where& where)
+{
+    auto file = std::make_unique<FileBytes>();
+    if (auto refusal = openFile(path, where, *file))
+        return std::move(*refusal);
+    if (auto refusal = riffRefusal(file->bytes, where))
+        return std::move(*refusal);
+    diag::Checked<OpenSound> opened = openBytes(file->bytes, where, nullptr);
+    if (!opened.clean())
+        return Refusal{std::move(opened.problems)};
+    const SF_INFO& info = opened.value.info;
+    const int64_t decodedBytes = info.frames * std::min(info.channels, 2) * int64_t(sizeof(int16_t));
+    diag::Checked<LoadedSound> result;
+    if (file->file.isMapped() && decodedBytes > kLargestWholeSound) {
+        opened.value.file.reset();
+        const bool riff = isRiffWave(file->bytes);
+        diag::Checked<std::unique_ptr<SoundReader>> stream = FileStream::open(std::move(file), riff, where);
+        result.problems = std::move(stream.problems);
+        result.value.stream = std::move(stream.value);
+        return result;
+    }
+    diag::Checked<Pcm> whole = decodeOpened(opened.value, where);
+    result.problems = std::move(whole.problems);
+    if (result.clean())
+        result.value.whole = std::make_shared<const Pcm>(std::move(whole.value));
+    return result;
 }
 
 } // namespace
@@ -304,15 +475,20 @@ diag::Checked<Pcm> decodeSound(const QByteArray& data, const diag::Where& where)
     return decodeBytes(data, where, nullptr);
 }
 
-diag::Checked<Pcm> loadSound(const QString& path, const diag::Where& where)
+diag::Checked<Pcm> loadSound(const storyfile::StoryPath& file, const diag::Where& where)
 {
-    return loadFile(path, where, nullptr);
+    return loadFile(file, where, nullptr);
 }
 
-diag::Checked<SoundVerdict> checkSound(const QString& path, const diag::Where& where)
+diag::Checked<LoadedSound> loadSoundToPlay(const storyfile::StoryPath& file, const diag::Where& where)
+{
+    return loadToPlay(file, where);
+}
+
+diag::Checked<SoundVerdict> checkSound(const storyfile::StoryPath& file, const diag::Where& where)
 {
     diag::Checked<SoundVerdict> verdict;
-    diag::Checked<Pcm> decoded = loadFile(path, where, &verdict.value.kind);
+    diag::Checked<Pcm> decoded = loadFile(file, where, &verdict.value.kind);
     verdict.problems = std::move(decoded.problems);
     verdict.value.plays = verdict.problems.empty();
     verdict.value.durationMs = decoded.value.durationMs();

@@ -2,7 +2,7 @@
 // device, loaded by the game at its first sound (see platform/sound/Sound.cpp).
 // One sound plays at a time; its samples stay at the file's own rate and are
 // converted for the device as they are played, so a sound costs its decoded
-// size and no more.
+// size and no more (a long one, read from its file, a block of it).
 
 #include "platform/sound/module/SoundOutput.h"
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -29,12 +30,15 @@ class SdlSoundOutput final : public sounddevice::SoundOutput {
 public:
     ~SdlSoundOutput() override { close(); }
 
-    diag::Checked<sound::Pcm> load(const QString& path) override { return sound::loadSound(path); }
+    diag::Checked<sound::LoadedSound> load(const storyfile::StoryPath& file) override
+    {
+        return sound::loadSoundToPlay(file);
+    }
     bool open(QString* why) override;
     void close() override;
     bool isOpen() const override { return m_device != 0; }
     bool lost() const override { return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED; }
-    void start(std::shared_ptr<const sound::Pcm> sound) override;
+    void start(std::unique_ptr<sound::SoundReader> sound) override;
     void stop() override { start(nullptr); }
     bool playing() const override { return m_playing.load(); }
 
@@ -48,10 +52,12 @@ private:
 
     SDL_AudioDeviceID m_device = 0;
     // Touched by the audio thread under the device's lock.
-    std::shared_ptr<const sound::Pcm> m_sound;
+    std::unique_ptr<sound::SoundReader> m_sound;
     StreamPtr m_stream;
-    int64_t m_fedFrames = 0;
     bool m_flushed = false;
+    // The frames read for the converter, made once so that the audio thread
+    // allocates nothing.
+    std::vector<int16_t> m_feed = std::vector<int16_t>(size_t(kFeedFrames) * 2);
     std::atomic<bool> m_playing{false};
 };
 
@@ -99,11 +105,11 @@ void SdlSoundOutput::close()
     m_playing = false;
 }
 
-void SdlSoundOutput::start(std::shared_ptr<const sound::Pcm> sound)
+void SdlSoundOutput::start(std::unique_ptr<sound::SoundReader> sound)
 {
     StreamPtr stream;
     if (sound && m_device != 0)
-        stream.reset(SDL_NewAudioStream(AUDIO_S16SYS, Uint8(sound->channels), sound->rate, AUDIO_S16SYS,
+        stream.reset(SDL_NewAudioStream(AUDIO_S16SYS, Uint8(sound->channels()), sound->rate(), AUDIO_S16SYS,
                                         kDeviceChannels, kDeviceRate));
     if (!stream)
         sound.reset();
@@ -113,7 +119,6 @@ void SdlSoundOutput::start(std::shared_ptr<const sound::Pcm> sound)
     // the lock, so the audio thread never waits for a large free.
     m_sound.swap(sound);
     m_stream.swap(stream);
-    m_fedFrames = 0;
     m_flushed = false;
     m_playing = m_sound != nullptr;
     if (m_device != 0)
@@ -123,12 +128,9 @@ void SdlSoundOutput::start(std::shared_ptr<const sound::Pcm> sound)
 // Hands the converter the next frames; false when there were none left.
 bool SdlSoundOutput::feed()
 {
-    const int64_t frames = m_sound->frames();
-    if (m_fedFrames < frames) {
-        const int64_t count = std::min(kFeedFrames, frames - m_fedFrames);
-        const int16_t* from = m_sound->samples.data() + m_fedFrames * m_sound->channels;
-        SDL_AudioStreamPut(m_stream.get(), from, int(count * m_sound->channels * int64_t(sizeof(int16_t))));
-        m_fedFrames += count;
+    const int64_t count = m_flushed ? 0 : m_sound->read(m_feed.data(), kFeedFrames);
+    if (count > 0) {
+        SDL_AudioStreamPut(m_stream.get(), m_feed.data(), int(count * m_sound->channels() * int64_t(sizeof(int16_t))));
         return true;
     }
     if (!m_flushed) {
@@ -138,7 +140,7 @@ bool SdlSoundOutput::feed()
         // sure of it (otherwise the last 23 ms of every resampled sound are
         // lost).
         const int16_t silence[2] = {0, 0};
-        SDL_AudioStreamPut(m_stream.get(), silence, int(m_sound->channels * sizeof(int16_t)));
+        SDL_AudioStreamPut(m_stream.get(), silence, int(m_sound->channels() * sizeof(int16_t)));
         SDL_AudioStreamFlush(m_stream.get());
         m_flushed = true;
         return true;

@@ -6,6 +6,8 @@
 // itself and returns its problems as values.
 
 #include "platform/sound/decode/SoundDecode.h"
+#include "platform/sound/module/BuildNote.h"
+#include "platform/sound/module/SoundModuleBuild.h"
 
 #include <QString>
 
@@ -17,8 +19,10 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // Reads and decodes the file at `path` (local, resolved).
-    virtual diag::Checked<sound::Pcm> load(const QString& path) = 0;
+    // Reads the file at `file.path` (local, resolved), which must stay inside
+    // `file.folder`: decoded whole, or opened to be read as it plays when it
+    // is long (sound::loadSoundToPlay).
+    virtual diag::Checked<sound::LoadedSound> load(const storyfile::StoryPath& file) = 0;
 
     // Opens the audio device; false, with `why`, when none can be opened.
     virtual bool open(QString* why) = 0;
@@ -30,8 +34,8 @@ public:
     virtual bool lost() const = 0;
 
     // Starts `sound`, replacing the one playing; the module keeps it only
-    // while it plays.
-    virtual void start(std::shared_ptr<const sound::Pcm> sound) = 0;
+    // while it plays, and reads it on the audio thread.
+    virtual void start(std::unique_ptr<sound::SoundReader> sound) = 0;
     // Stops the sound and lets go of it.
     virtual void stop() = 0;
     // True until the last sample of the sound has been handed to the device.
@@ -41,5 +45,11 @@ public:
 // The module's one exported function: a new, closed output owned by the caller.
 using CreateSoundOutput = SoundOutput* (*)();
 inline constexpr char kCreateSoundOutputName[] = "arneliaCreateSoundOutput";
+
+// The build note (BuildNote.h): its owner's name and type, and the text of
+// this build.
+inline constexpr char kBuildNoteName[] = "arnelia";
+inline constexpr unsigned kBuildNoteType = ARNELIA_SOUND_BUILD_NOTE_TYPE;
+inline constexpr char kSoundModuleBuild[] = ARNELIA_SOUND_MODULE_BUILD;
 
 } // namespace sounddevice

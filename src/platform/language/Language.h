@@ -1,0 +1,26 @@
+#pragma once
+// The program's own texts in the player's language: warnings and errors,
+// the help of both programs, the checker's findings, and the texts it adds
+// beyond the design's own. Their source is English; a catalogue made by
+// Qt's lrelease from arnelia_ja.ts gives them in Japanese. The language is
+// the first of LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, as gettext reads
+// them ("C" and "POSIX" are English). The design's own Japanese texts (the
+// window caption, the prompts, the option captions) are not among these and
+// stay as they are.
+//
+// The catalogue is read at the first text asked for, not at start, and only
+// when the language is Japanese.
+
+#include <QString>
+
+namespace platform {
+
+// `sourceText` of `context` in the player's language, or as it stands when
+// the catalogue has none. lupdate finds every call by its name and its two
+// literal arguments, so both must be string literals at the call.
+QString translate(const char* context, const char* sourceText);
+
+// The language the texts are given in: "ja" or "en".
+QString textLanguage();
+
+} // namespace platform
