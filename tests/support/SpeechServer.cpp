@@ -1,6 +1,7 @@
 #include "SpeechServer.h"
 
 #include "platform/speech/Speech.h"
+#include "support/EndProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,13 +123,7 @@ void SpeechServer::stop()
 
 void SpeechServer::stopServerOnly()
 {
-    if (!m_process)
-        return;
-    m_process->terminate();
-    if (!m_process->waitForFinished(5000))
-        m_process->kill();
-    m_process->waitForFinished(2000);
-    m_process.reset();
+    endProcess(m_process);
 }
 
 std::vector<SpeechServer::Event> SpeechServer::events() const

@@ -10,6 +10,10 @@
 
 #include <libspeechd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -80,7 +84,15 @@ bool SpeechdOutput::open(QString* why)
     char* error = nullptr;
     // Autospawn: a desktop whose speech server is not running yet starts it
     // as any speech client would.
+#if defined(__SANITIZE_ADDRESS__)
+    // libspeechd 0.11 keeps a text of its own from a failed connection
+    // (its error's parts): the library's, once a run, and no leak of ours.
+    __lsan_disable();
+#endif
     m_connection = spd_open2("arnelia", "game", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
     if (!m_connection) {
         *why = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("no speech server answered");
         std::free(error);
