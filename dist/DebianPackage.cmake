@@ -31,6 +31,7 @@ file(GENERATE OUTPUT ${CPACK_ARNELIA_SHLIBDEPS_LIST}
   CONTENT "$<TARGET_FILE:arnelia>\n$<TARGET_FILE:arnelia-check>\n${ARNELIA_SOUND_MODULE_IMAGE}\n")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/SoundModuleDepends.cmake)
 # Without Qt's Wayland plugin a Wayland desktop still runs the game through
-# XWayland, with a warning: wanted, not needed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# XWayland, with a warning; without a speech server (and its Japanese voice,
+# espeak-ng's) self-voicing warns once and stays silent: wanted, not needed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher, speech-dispatcher-espeak-ng")
 include(CPack)

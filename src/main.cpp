@@ -10,6 +10,8 @@
 #include "platform/program/StartupTimings.h"
 #include "platform/program/StoryFolder.h"
 #include "platform/sound/Sound.h"
+#include "platform/speech/Speech.h"
+#include "platform/speech/SpokenFocus.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/WindowScale.h"
 #include "scenario/Controller.h"
@@ -18,6 +20,7 @@
 #include "script/Names.h"
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
+#include "state/SettingsTable.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -156,6 +159,13 @@ int main(int argc, char** argv)
     const int scale = options.scale;
     platform::setGlobalScale(scale > 0 ? scale
                                        : platform::autoScale(QGuiApplication::primaryScreen(), Form1::kClientSize.height()));
+
+    // Self-voicing: on when asked for here or kept from an earlier run (V
+    // switches it and keeps the choice; --speak is for this run only).
+    // Nothing of it is loaded until it first speaks.
+    platform::setSelfVoicing(options.speak || Module1::readNumber(settings::kSelfVoicing) == 1);
+    platform::installSelfVoicingControls(
+        [](bool on) { Module1::writeNumber(settings::kSelfVoicing, on ? int16_t(1) : int16_t(0)); });
 
     scenario::setWatchingScripts(options.watch);
     if (options.chapter)

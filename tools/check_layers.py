@@ -17,6 +17,8 @@ HEADER_ONLY = {
     # The controllers' part loads its module once the title menu shows, and
     # likewise knows only its interface.
     ("platform/pad", "platform/pad/module"),
+    # Self-voicing loads the speech module when it first speaks, alike.
+    ("platform/speech", "platform/speech/module"),
     # The painting code and the baked table agree on the pictures' names.
     ("art", "art/baked"),
 }

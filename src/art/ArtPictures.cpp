@@ -18,19 +18,8 @@ struct ItemCaption {
 
 ItemCaption captionOf(MenuItem item)
 {
-    switch (item) {
-    case MenuItem::NewGame:
-        return {QStringLiteral("はじめから"), false, 12};
-    case MenuItem::Continue:
-        return {QStringLiteral("つづきから"), false, 12};
-    case MenuItem::End:
-        return {QStringLiteral("おわる"), false, 12};
-    case MenuItem::Version:
-        return {QStringLiteral("Version"), true, 11};
-    case MenuItem::Profile:
-        return {QStringLiteral("Profile"), true, 11};
-    }
-    return {};
+    const bool latin = item == MenuItem::Version || item == MenuItem::Profile;
+    return {itemCaption(item), latin, latin ? 11 : 12};
 }
 
 } // namespace

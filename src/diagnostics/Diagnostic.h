@@ -35,6 +35,9 @@ enum class Kind {
     SoundUndecodable, // the default sound plays instead
     SoundDevice,      // no device: sounds play silently
 
+    // Speech.
+    Speech, // no speech server or module: the game goes on silent
+
     // Script lines.
     ScriptLine,     // a line that does nothing or is malformed
     ScriptNumber,   // a number that is no number or out of range

@@ -106,6 +106,7 @@ QString Form2::soundOffHelp() { return QStringLiteral("効果音を再生しま�
 Form2::Form2(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessDialog, QSize(300, 300))
 {
     setBackground(dialogs::Artwork::dialogBackground());
+    setAccessibleName(QStringLiteral("設定"));
     buildControls();
     // The arrow keys of every option button (and the advance buttons' moves).
     for (QRadioButton* button : Option1)
@@ -222,6 +223,7 @@ void Form2::buildModeGroup()
 
     VScroll1 = new dialogs::ArrowScrollBar(Frame2);
     VScroll1->setGeometry(232, 0, 17, 17);
+    VScroll1->setAccessibleName(QStringLiteral("オートで次のメッセージを表示するまでの秒数"));
     // The lowest at the top, the highest at the bottom.
     VScroll1->setRange(settings::kMessageTimer.lowest, settings::kMessageTimer.highest);
     VScroll1->setSingleStep(1);

@@ -25,6 +25,7 @@ Form3::Form3(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
     dialogs::setColours(this, Qt::white, Qt::black);
     const QFont font = platform::designFont(platform::kPGothic, 12);
 
+    setAccessibleName(QStringLiteral("名前の入力"));
     Label4 = new QLabel(QStringLiteral("彼の名前を入力してください"), this);
     Label4->setGeometry(0, 0, 217, 17);
     Label4->setFont(font);
@@ -146,6 +147,9 @@ void Form3::Command2_Click()
 void Form3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The prompt names the box to a screen reader: it is set after
+    // construction, so named here, before the focus comes.
+    Text1->setAccessibleName(Label4->text());
     // The proposed name is selected: typing replaces it, OK keeps it.
     Text1->setFocus(Qt::OtherFocusReason);
     Text1->selectAll();

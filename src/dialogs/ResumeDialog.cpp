@@ -19,6 +19,7 @@ ResumeDialog::ResumeDialog(QWidget* parent) : DesignedWindow(parent, WindowKind:
 
     prompt = new QLabel(QStringLiteral("前回の続きから始めますか？"), this);
     prompt->setGeometry(8, 6, kSize.width() - 16, 20);
+    setAccessibleName(prompt->text());
     prompt->setFont(font);
     prompt->setAlignment(Qt::AlignCenter);
     setColours(prompt, Qt::white, Qt::black);

@@ -9,6 +9,7 @@
 #include "menus/Form4.h"
 #include "menus/Form5.h"
 #include "menus/ItemPicture.h"
+#include "menus/MenuAccessible.h"
 #include "menus/VersionBox.h"
 #include "scenario/Form1.h"
 #include "state/GameState.h"
@@ -25,6 +26,8 @@ Form0::Form0(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
 {
     setBackground(dialogs::Artwork::titleArt());
     setMouseTracking(true);
+    menus::installMenuAccessibility();
+    setAccessibleName(menus::titleMenuName());
 
     // Each item's size is its picture's.
     pic_new = makeItem(MenuItem::NewGame, QPoint(119, 114), &Form0::pic_new_Click);
@@ -54,6 +57,7 @@ Form0::Item Form0::makeItem(MenuItem item, QPoint topLeft, void (Form0::*click)(
     const QRect geometry(topLeft, dialogs::Artwork::menuItemSize(item));
     for (int i = 0; i < 2; ++i) {
         auto* picture = new menus::ItemPicture(dialogs::Artwork::menuItem(item, looks[i]), geometry, this);
+        picture->setAccessibleName(art::itemCaption(item));
         picture->hide();
         connect(picture, &menus::ItemPicture::clicked, this, click);
         pictures[i] = picture;

@@ -7,6 +7,7 @@
 #include "dialogs/Artwork.h"
 #include "dialogs/PictureButton.h"
 #include "dialogs/ScreenSupport.h"
+#include "menus/MenuAccessible.h"
 #include "platform/toolkit/Fonts.h"
 #include "scenario/Form1.h"
 #include "state/GameState.h"
@@ -26,6 +27,7 @@ constexpr int kChapterButtons = 5;
 Form4::Form4(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessDialog, QSize(300, 300))
 {
     setBackground(dialogs::Artwork::titleArt());
+    setAccessibleName(menus::chapterSelectName());
 
     const int tops[6] = {88, 120, 152, 184, 216, 264};
     for (int i = 0; i < 6; ++i) {

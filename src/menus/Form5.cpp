@@ -4,6 +4,7 @@
 
 #include "dialogs/Artwork.h"
 #include "dialogs/ScreenSupport.h"
+#include "menus/MenuAccessible.h"
 #include "platform/toolkit/Fonts.h"
 
 #include <QLabel>
@@ -58,6 +59,7 @@ Form5::Form5(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
     // The page is 400 x 500; the last column and row of the window show its
     // edge colour.
     setBackground(dialogs::Artwork::profileBackground(), QColor(224, 200, 204));
+    setAccessibleName(menus::profilePageName());
 
     // 9 pt: 12 px, the height of a line.
     const QFont font = platform::designFont(platform::kPGothic, 9);

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace menus {
 
@@ -13,6 +14,13 @@ ItemPicture::ItemPicture(const QPixmap& picture, const QRect& geometry, QWidget*
     setPixmap(picture);
     setGeometry(geometry);
     setMouseTracking(true);
+}
+
+// Never at once: the press comes inside a screen reader's request, which
+// would wait for the window that the click opens to close.
+void ItemPicture::pressLater()
+{
+    QTimer::singleShot(0, this, [this] { emit clicked(); });
 }
 
 void ItemPicture::mouseMoveEvent(QMouseEvent* event)

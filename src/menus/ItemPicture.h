@@ -15,6 +15,10 @@ class ItemPicture : public QLabel {
 public:
     ItemPicture(const QPixmap& picture, const QRect& geometry, QWidget* parent);
 
+    // Pressed otherwise than with the mouse (a screen reader's press
+    // action): clicked() once the event loop is reached again.
+    void pressLater();
+
 signals:
     void mouseMoved();
     void clicked();

@@ -14,6 +14,7 @@
 #include "platform/toolkit/WindowScale.h"
 #include "scenario/Controller.h"
 #include "scenario/FullScreen.h"
+#include "scenario/GameAccess.h"
 #include "scenario/Interpreter.h"
 #include "scenario/ScriptWatch.h"
 #include "stage/BacklogView.h"
@@ -129,6 +130,7 @@ void Form1::createControls()
     // In front of everything, hidden until opened.
     m_backlogView = new stage::BacklogView(this);
     connect(m_backlogView, &stage::BacklogView::closeRequested, this, &Form1::closeBacklog);
+    m_access = new scenario::GameAccess(this, main, *m_message, *m_backlogView);
     if (scenario::watchingScripts())
         m_watch = new scenario::ScriptWatch(this, [this] { m_controller->reopenAtMessage(); });
 
@@ -227,6 +229,7 @@ void Form1::showChapterTitle(const QString& caption)
 {
     lbl_Chapter->setText(caption);
     lbl_Chapter->show();
+    m_access->chapterTitleShown(caption);
 }
 
 void Form1::hideChapterTitle()

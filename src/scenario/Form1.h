@@ -32,6 +32,7 @@ class Timer;
 namespace scenario {
 class Controller;
 class FullScreen;
+class GameAccess;
 class Interpreter;
 class ScriptWatch;
 }
@@ -74,6 +75,8 @@ public:
     // scene that shows them (the wheel turned up, Page Up).
     const stage::Backlog& backlog() const { return m_backlog; }
     stage::BacklogView& backlogView() { return *m_backlogView; }
+    // The window read by a screen reader and spoken by self-voicing.
+    const scenario::GameAccess& access() const { return *m_access; }
     // Opens the backlog where the game lets it (waiting, pausing, finished).
     void openBacklog();
     void closeBacklog();
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<scenario::Interpreter> m_interpreter;
     std::unique_ptr<scenario::Controller> m_controller;
     scenario::FullScreen* m_fullScreen = nullptr; // owned by this window
+    scenario::GameAccess* m_access = nullptr;     // owned by this window
     scenario::ScriptWatch* m_watch = nullptr;     // with --watch; owned by this window
     // A touch that began on the message window: where and when (clock ms).
     struct Touch {

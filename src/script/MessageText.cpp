@@ -48,6 +48,24 @@ void cutToWhatCanBeShown(MessageText& text, const QString& message, const diag::
 
 } // namespace
 
+QString readableLines(const QStringList& lines)
+{
+    QStringList shown;
+    for (const QString& line : lines) {
+        if (!line.trimmed().isEmpty())
+            shown << line;
+    }
+    return shown.join(u' ');
+}
+
+QString readableMessage(const QString& speaker, const QStringList& lines)
+{
+    const QString text = readableLines(lines);
+    if (speaker.isEmpty() || text.isEmpty())
+        return speaker.isEmpty() ? text : speaker;
+    return speaker + QStringLiteral(": ") + text;
+}
+
 QStringList charactersOf(const QString& text)
 {
     QStringList characters;

@@ -46,6 +46,14 @@ MessageText withNames(const MessageParts& parts, const QString& hero, const QStr
 MessageText splitMessage(const QString& message, const QString& hero, const QString& heroine,
                          const diag::Where& where = {});
 
+// The lines of a message as one text to read: its lines that are not blank,
+// joined by a space (a line break in the window is only where the text
+// wrapped).
+QString readableLines(const QStringList& lines);
+// "speaker: line one line two", or the lines alone when nobody speaks: how
+// the backlog and a screen reader give a message.
+QString readableMessage(const QString& speaker, const QStringList& lines);
+
 // The characters of a line as the player sees them, one to a cell: a pair
 // of surrogates (a character an input method may give beyond the 16-bit
 // range) is one character, not two broken halves.

@@ -6,16 +6,7 @@ namespace stage {
 
 QString BacklogEntry::spoken() const
 {
-    // The lines of one message belong together: read as one text.
-    QStringList parts;
-    for (const QString& line : lines) {
-        if (!line.trimmed().isEmpty())
-            parts << line;
-    }
-    const QString text = parts.join(u' ');
-    if (speaker.isEmpty())
-        return text;
-    return speaker + QStringLiteral(": ") + text;
+    return script::readableMessage(speaker, lines);
 }
 
 void Backlog::add(const script::MessageText& message)

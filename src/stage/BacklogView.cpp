@@ -157,7 +157,7 @@ BacklogView::BacklogView(QWidget* form) : QWidget(form)
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setUniformItemSizes(false);
     m_list->setFont(platform::designFont(platform::kGothic, 12));
-    m_list->setAccessibleName(QStringLiteral("Backlog"));
+    m_list->setAccessibleName(QStringLiteral("これまでのメッセージ"));
     QPalette palette = m_list->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, kTextColour);

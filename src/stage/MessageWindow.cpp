@@ -207,6 +207,8 @@ void MessageWindow::clearText()
     msg0->clear();
     msg1->cls();
     msg1->update();
+    for (const Emptied& listener : m_emptied)
+        listener();
 }
 
 void MessageWindow::clearForRun()

@@ -59,6 +59,10 @@ public:
     // Passed over: false for a message typed on screen.
     using Shown = std::function<void(const script::MessageText& message, bool passedOver)>;
     void addShownListener(Shown listener) { m_shown.push_back(std::move(listener)); }
+    // Told each time the name and text are emptied (command A, and the start
+    // of every run: the player went on).
+    using Emptied = std::function<void()>;
+    void addEmptiedListener(Emptied listener) { m_emptied.push_back(std::move(listener)); }
 
     // The speaker name emptied and the text surface cleared (command A).
     void clearText();
@@ -74,6 +78,7 @@ private:
     // The scene surface's border: huki's positions are inside it.
     int m_sceneInset = 0;
     std::vector<Shown> m_shown;
+    std::vector<Emptied> m_emptied;
 };
 
 } // namespace stage

@@ -54,6 +54,11 @@ inline constexpr NumberKey kMessageTimer{"Message_timer", 3, 1, 10, &GameState::
 // dialog shows ON for every value but 0.
 inline constexpr NumberKey kSoundUse{"Sound_use", 1, INT16_MIN, INT16_MAX, &GameState::Sound_use};
 
+// Self-voicing, a key of the program's own: 1 speaks the story and the menus
+// (the V key switches it and keeps the choice here), 0 is the game's own
+// silence. Not in GameState: no window of the design reads it.
+inline constexpr NumberKey kSelfVoicing{"Self_voicing", 0, 0, 1, nullptr};
+
 // The names and the options, in the order LoadSettings reads them,
 // StoreSettings writes them and ResetNewGame sets them.
 inline constexpr std::array kNames{kCharaNm, kCharaNm2};

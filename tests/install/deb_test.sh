@@ -31,8 +31,11 @@ fi
 
 dpkg -x "$deb" "$work/root"
 # The sound module is inside the game: the package holds no library but the
-# controller module.
-[ -z "$(find "$work/root" -name '*.so*' ! -name arnelia-pad.so)" ] || fail "the package holds a library: $(find "$work/root" -name '*.so*')"
+# controller module and the speech module, loaded from lib/<arch>/arnelia
+# once the title shows and when the game first speaks.
+[ -n "$(find "$work/root/usr/lib" -path '*/arnelia/arnelia-speech.so')" ] || fail "the package lacks the speech module"
+others="$(find "$work/root" -name '*.so*' ! -name arnelia-speech.so ! -name arnelia-pad.so)"
+[ -z "$others" ] || fail "the package holds a library: $others"
 "$work/root/usr/games/arnelia-check" "$work/root/usr/share/arnelia" >"$work/check.log" || fail "$(cat "$work/check.log")"
 grep -qE '^no problems(, [0-9]+ notes?)?$' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
 out="$(at_title "$work" "$work/root/usr/games/arnelia")"

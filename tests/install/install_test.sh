@@ -15,9 +15,12 @@ for file in bin/arnelia bin/arnelia-check share/arnelia/dat/f00 share/arnelia/im
   share/man/man6/arnelia.6.gz share/man/man1/arnelia-check.1.gz share/doc/arnelia/copyright; do
   [ -e "$work/prefix/$file" ] || fail "$file was not installed"
 done
-# The sound module is inside the game: no file of its own is installed (the
-# controller module is, for now).
-[ -z "$(find "$work/prefix" -name '*.so*' ! -name arnelia-pad.so)" ] || fail "a library was installed: $(find "$work/prefix" -name '*.so*')"
+# The sound module is inside the game; the controller module and the speech
+# module are the libraries installed, loaded once the title shows and when
+# the game first speaks.
+[ -n "$(find "$work/prefix" -path '*/arnelia/arnelia-speech.so')" ] || fail "the speech module was not installed"
+others="$(find "$work/prefix" -name '*.so*' ! -name arnelia-speech.so ! -name arnelia-pad.so)"
+[ -z "$others" ] || fail "a library was installed: $others"
 for size in 16 22 24 32 48 64 128 256; do
   icon="$work/prefix/share/icons/hicolor/${size}x${size}/apps/arnelia.png"
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $icon: $(file "$icon")"

@@ -1,5 +1,7 @@
 #include "PulseServer.h"
 
+#include "support/EndProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -57,13 +59,7 @@ bool PulseServer::start()
 
 void PulseServer::stop()
 {
-    if (!m_process)
-        return;
-    m_process->terminate();
-    if (!m_process->waitForFinished(5000))
-        m_process->kill();
-    m_process->waitForFinished(2000);
-    m_process.reset();
+    endProcess(m_process);
 }
 
 int PulseServer::streams()

@@ -27,6 +27,24 @@ inline QSize menuItemSize(MenuItem item)
     return {};
 }
 
+// The words a menu item's picture shows: its name to a screen reader too.
+inline QString itemCaption(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::NewGame:
+        return QStringLiteral("はじめから");
+    case MenuItem::Continue:
+        return QStringLiteral("つづきから");
+    case MenuItem::End:
+        return QStringLiteral("おわる");
+    case MenuItem::Version:
+        return QStringLiteral("Version");
+    case MenuItem::Profile:
+        return QStringLiteral("Profile");
+    }
+    return {};
+}
+
 // The sizes the windows' icon carries.
 inline constexpr int kWindowIconSizes[] = {16, 32};
 

@@ -41,6 +41,12 @@ QString applyScale(const QString& value, GameOptions& options)
     return {};
 }
 
+QString applySpeak(const QString&, GameOptions& options)
+{
+    options.speak = true;
+    return {};
+}
+
 QString applyChapter(const QString& value, GameOptions& options)
 {
     bool ok = false;
@@ -82,6 +88,9 @@ const std::vector<OptionEntry>& gameOptionTable()
         {{QStringLiteral("watch")},
          QStringLiteral("reopen the chapter at the same message when its script is saved (F5 by hand)"), {},
          &applyWatch},
+        {{QStringLiteral("speak")},
+         QStringLiteral("speak the story and the menus aloud (self-voicing; the V key switches it)"), {},
+         &applySpeak},
     };
     return table;
 }

@@ -29,6 +29,8 @@ struct GameOptions {
     int line = 0;
     // --watch: an edit of the open chapter's script reopens it at once.
     bool watch = false;
+    // --speak: self-voicing on for this run, whatever the settings keep.
+    bool speak = false;
 };
 
 // What the program does with its command line: start with `options`, or

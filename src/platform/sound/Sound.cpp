@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -99,6 +100,8 @@ public:
     bool deviceOpen() const { return m_output && m_output->isOpen(); }
     void shutdown();
 
+    void setSyncListener(std::function<void(SyncSound)> listener) { m_syncListener = std::move(listener); }
+
     int restDelayMs() const { return m_restDelayMs; }
     void setRestDelayMs(int ms) { m_restDelayMs = std::max(0, ms); }
 
@@ -124,6 +127,7 @@ private:
     bool m_onDevice = false;        // the current sound went to the device
     std::unique_ptr<QTimer> m_rest; // closes the device once it has been quiet
     int m_restDelayMs = kDefaultRestDelayMs;
+    std::function<void(SyncSound)> m_syncListener;
 };
 
 SoundPlayer& player()
@@ -257,12 +261,19 @@ bool SoundPlayer::play(const QString& name, unsigned flags, const SoundWaitPump&
     bool own = false;
     std::unique_ptr<sound::SoundReader> sound = soundFor(name, resolved, &own);
     const int64_t soundMs = sound->durationMs();
+    const bool waits = (flags & SND_ASYNC) == 0;
+    // Told before the first sample, so that speech is quiet when it sounds.
+    if (waits && m_syncListener)
+        m_syncListener(SyncSound::Started);
     m_onDevice = ensureDevice();
     if (m_onDevice)
         m_output->start(std::move(sound));
     m_endsAt = realNowMs() + soundMs;
-    if ((flags & SND_ASYNC) == 0)
+    if (waits) {
         waitUntilEnded(soundMs, pump);
+        if (m_syncListener)
+            m_syncListener(SyncSound::Ended);
+    }
     scheduleRest();
     return own;
 }
@@ -351,6 +362,11 @@ bool soundPlaying()
 bool soundDeviceOpen()
 {
     return player().deviceOpen();
+}
+
+void setSyncSoundListener(std::function<void(SyncSound)> listener)
+{
+    player().setSyncListener(std::move(listener));
 }
 
 int soundRestDelayMs()

@@ -39,6 +39,12 @@ QByteArray soundPathBytes(const QString& relative);
 // True while a sound started by sndPlaySoundA is still playing.
 bool soundPlaying();
 
+// A synchronous sound about to sound (Started) and over (Ended): what is
+// spoken waits for it. The listener runs on the calling thread, inside
+// sndPlaySoundA; one listener, replaced by the next.
+enum class SyncSound { Started, Ended };
+void setSyncSoundListener(std::function<void(SyncSound)> listener);
+
 // True while the audio device is open.
 bool soundDeviceOpen();
 

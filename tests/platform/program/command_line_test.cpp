@@ -65,6 +65,29 @@ TEST(GameCommandLine, TheScaleIsAutoOrAWholeFactorOneToFour)
     }
 }
 
+TEST(GameCommandLine, SpeakIsASwitchThatTakesNoValue)
+{
+    const struct {
+        QStringList arguments;
+        bool speak;
+        const char* storyFolder;
+    } cases[] = {
+        {{}, false, ""},
+        {{QStringLiteral("--speak")}, true, ""},
+        {{QStringLiteral("--speak"), QStringLiteral("story")}, true, "story"},
+        {{QStringLiteral("story"), QStringLiteral("--speak"), QStringLiteral("--scale=2")}, true, "story"},
+    };
+    for (const auto& c : cases) {
+        const CommandLineOutcome outcome = parse(c.arguments);
+        ASSERT_TRUE(outcome.options.has_value()) << qPrintable(c.arguments.join(u' '));
+        EXPECT_EQ(outcome.options->speak, c.speak) << qPrintable(c.arguments.join(u' '));
+        EXPECT_EQ(outcome.options->storyFolder, QString::fromUtf8(c.storyFolder));
+    }
+    const CommandLineOutcome valued = parse({QStringLiteral("--speak=yes")});
+    EXPECT_FALSE(valued.options.has_value());
+    EXPECT_EQ(valued.exitStatus, 2);
+}
+
 // An author's start: a chapter, a line of it, a watch on its script.
 TEST(GameCommandLine, AChapterALineAndAWatchForAuthors)
 {
@@ -124,7 +147,7 @@ TEST(GameCommandLine, HelpListsEveryOptionAndWhereProgressIsKept)
 {
     const QString help = parse({QStringLiteral("--help")}).out;
     for (const char* text : {"-h, --help", "--version", "--scale FACTOR", "--chapter N", "--line L", "--watch",
-                             "arnelia/arnelia.ini", "arnelia/stories/"})
+                             "--speak", "arnelia/arnelia.ini", "arnelia/stories/"})
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
     // Qt's options are let through, not offered.
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));

@@ -1,0 +1,189 @@
+#include "platform/speech/Speech.h"
+
+#include "diagnostics/Diagnostic.h"
+#include "platform/sound/Sound.h"
+#include "platform/speech/module/SpeechOutput.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform {
+namespace {
+
+constexpr char kModuleFile[] = "arnelia-speech.so";
+
+// The module sits beside the program in the build folder, and in
+// lib/<arch>/arnelia once installed (the path from the program's folder is
+// fixed when the game is configured). Looks, loads nothing.
+QString findModuleFile()
+{
+    const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString name = QLatin1String(kModuleFile);
+    for (const QString& candidate :
+         {here + u'/' + name, here + QStringLiteral("/" ARNELIA_SPEECH_MODULE_FROM_BINDIR "/") + name}) {
+        if (QFileInfo::exists(candidate))
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return {};
+}
+
+void warn(const QString& what)
+{
+    diag::report(diag::Diagnostic{diag::Kind::Speech, what});
+}
+
+std::unique_ptr<speechdevice::SpeechOutput> loadOutput(QString* why)
+{
+    const QString file = findModuleFile();
+    if (file.isEmpty()) {
+        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
+        return nullptr;
+    }
+    // Never unloaded: libspeechd's thread ends with its connection, but the
+    // module is small and a second load would cost the first's time again.
+    QLibrary library(file);
+    const auto create =
+        reinterpret_cast<speechdevice::CreateSpeechOutput>(library.resolve(speechdevice::kCreateSpeechOutputName));
+    if (create)
+        return std::unique_ptr<speechdevice::SpeechOutput>(create());
+    *why = library.errorString();
+    return nullptr;
+}
+
+// The connection, made at the first text, and whether speech failed.
+class Speaker {
+public:
+    bool on() const { return m_on; }
+    void setOn(bool on) { m_on = on; }
+    bool loaded() const { return m_loaded; }
+
+    void speak(const QString& text, Utterance how);
+    void stop();
+    void shutdown();
+
+private:
+    bool ensureOutput();
+    void fail(const QString& what);
+
+    std::unique_ptr<speechdevice::SpeechOutput> m_output;
+    bool m_on = false;
+    bool m_loaded = false;
+    bool m_failed = false; // warned once; silent until shut down
+};
+
+Speaker& speaker()
+{
+    static Speaker instance;
+    return instance;
+}
+
+void Speaker::fail(const QString& what)
+{
+    m_failed = true;
+    m_output.reset();
+    warn(QStringLiteral("%1; the game goes on without speaking").arg(what));
+}
+
+bool Speaker::ensureOutput()
+{
+    if (m_output)
+        return true;
+    if (m_failed)
+        return false;
+    QString why;
+    m_output = loadOutput(&why);
+    m_loaded = m_loaded || m_output;
+    if (!m_output) {
+        fail(QStringLiteral("the speech module could not be loaded (%1)").arg(why));
+        return false;
+    }
+    if (!m_output->open(&why)) {
+        fail(QStringLiteral("no speech server could be reached (%1)").arg(why));
+        return false;
+    }
+    // A synchronous sound holds speech from its first sample to its end.
+    setSyncSoundListener([](SyncSound sound) {
+        Speaker& self = speaker();
+        if (!self.m_output)
+            return;
+        if (sound == SyncSound::Started)
+            self.m_output->hold();
+        else
+            self.m_output->release();
+    });
+    // The connection's thread must end before the application's objects do.
+    static bool shutdownAtExit = false;
+    if (!shutdownAtExit && QCoreApplication::instance()) {
+        shutdownAtExit = true;
+        qAddPostRoutine([] { speaker().shutdown(); });
+    }
+    return true;
+}
+
+void Speaker::speak(const QString& text, Utterance how)
+{
+    if (!m_on || text.trimmed().isEmpty() || !ensureOutput())
+        return;
+    if (how == Utterance::Interrupting)
+        m_output->cancel();
+    QString why;
+    if (!m_output->say(text, &why))
+        fail(QStringLiteral("the speech server went away (%1)").arg(why));
+}
+
+void Speaker::stop()
+{
+    if (m_output)
+        m_output->cancel();
+}
+
+void Speaker::shutdown()
+{
+    setSyncSoundListener({});
+    m_output.reset();
+    m_failed = false;
+}
+
+} // namespace
+
+bool selfVoicing()
+{
+    return speaker().on();
+}
+
+void setSelfVoicing(bool on)
+{
+    speaker().setOn(on);
+}
+
+void speak(const QString& text, Utterance how)
+{
+    speaker().speak(text, how);
+}
+
+void stopSpeaking()
+{
+    speaker().stop();
+}
+
+QString speechModuleFile()
+{
+    return findModuleFile();
+}
+
+bool speechLoaded()
+{
+    return speaker().loaded();
+}
+
+void shutdownSpeech()
+{
+    speaker().shutdown();
+}
+
+} // namespace platform
