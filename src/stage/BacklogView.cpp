@@ -27,7 +27,6 @@ constexpr QRect kClientArea(0, 0, 605, 521);
 constexpr QRect kSheet(8, 24, 589, 473);
 constexpr int kPadding = 8;       // around each message, inside the sheet
 constexpr int kSpeakerHeight = 24; // the name's row, as msg0 is high
-constexpr int kScrollBarWidth = 17;
 
 const QColor kVeil(0, 0, 0, 150);
 const QColor kSpeakerColour(0, 0, 0);          // msg0
