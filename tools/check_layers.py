@@ -24,6 +24,8 @@ HEADER_ONLY = {
 }
 
 LIBRARY = re.compile(r"arnelia_folder_library\((\w+)\s+LINKS([^)]*)\)", re.S)
+# A module the programs carry (platform/builtin): its name, file name, links.
+CARRIED = re.compile(r"arnelia_carried_module\((\w+)\s+[\w-]+\s+LINKS([^)]*)\)", re.S)
 MODULE = re.compile(r"add_library\((\w+)\s+MODULE")
 EXECUTABLE = re.compile(r"add_executable\(([\w-]+)\s+([\w./]+)")
 LINK = re.compile(r"target_link_libraries\(([\w-]+)\s+(?:PRIVATE|PUBLIC)([^)]*)\)", re.S)
@@ -38,7 +40,7 @@ def read_graph(src):
             continue
         folder = os.path.relpath(root, src)
         text = open(os.path.join(root, "CMakeLists.txt")).read()
-        for m in LIBRARY.finditer(text):
+        for m in list(LIBRARY.finditer(text)) + list(CARRIED.finditer(text)):
             folder_of[m.group(1)] = folder
             links[m.group(1)] = m.group(2).split()
         for m in MODULE.finditer(text):
