@@ -79,6 +79,14 @@ for module in "sound module:arneliaCreateSoundOutput" "controller module:arnelia
   out="$(at_title "$work/elsewhere" "$damaged")"
   expect_line "$out" "$name: built in, not loaded: it is not a $name: it names no build"
   [ "$(grep -c ': built in, loaded$' <<<"$out")" -eq 2 ] || fail "the other modules of a copy whose $name is damaged: $out"
+  if [ "$name" = "sound module" ]; then
+    # A sound is not played, and the player is told why.
+    out="$(cd "$work/elsewhere" && ARNELIA_EXIT_AT_TITLE=knock.wav timeout 60 "$damaged" 2>"$work/game.err")" ||
+      fail "the copy whose sound module is damaged ended with status $? ($(cat "$work/game.err"))"
+    expect_line "$out" "sound knock.wav: not played"
+    grep -qF "the sound module could not be loaded (it is not a sound module: it names no build); sounds play silently" \
+      "$work/game.err" || fail "no warning of the damaged sound module: $(cat "$work/game.err")"
+  fi
   rm "$damaged"
 done
 
