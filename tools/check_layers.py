@@ -2,7 +2,8 @@
 """Checks that the folder tree under src/ is the library graph: every
 #include "a/b/C.h" in a folder's files names a header of the folder's own
 library or of one it links, directly or through others. Each folder's
-library and links are read from its CMakeLists.txt (arnelia_folder_library).
+library and links are read from its CMakeLists.txt (arnelia_folder_library,
+or arnelia_carried_module for a module a program carries).
 Prints each include that crosses the graph and exits 1 if there is one."""
 
 import os
