@@ -7,7 +7,8 @@
 #    texts, one second per message);
 #  - the game replaying chapter 1 in automatic mode.
 # The game runs as a player has it: its one file copied into a story folder
-# (an older build's arnelia-sound.so is copied beside it when there is one),
+# (an older build's modules, arnelia-*.so, are copied beside it when it has
+# them),
 # and the benchmark stops when the game says that its sound module is
 # missing or cannot be loaded.
 # It measures the time from start to the first map of a window of at least
@@ -101,10 +102,13 @@ range() { sort -n | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "–" hi}'; }
 mkdir -p "$work/game" "$work/idle/dat" "$work/idle/snd"
 for folder in game idle; do
   cp "$game" "$work/$folder/arnelia"
-  if [ -f "$data/arnelia-sound.so" ]; then cp "$data/arnelia-sound.so" "$work/$folder/"; fi
+  for module in "$data"/arnelia-*.so; do
+    if [ -f "$module" ]; then cp "$module" "$work/$folder/"; fi
+  done
 done
-for folder in dat img snd; do ln -s "$data/$folder" "$work/game/$folder"; done
-ln -s "$data/img" "$work/idle/img"
+# Copied, not linked: the game opens no file of the story outside its folder.
+for folder in dat img snd; do cp -r "$data/$folder" "$work/game/$folder"; done
+cp -r "$data/img" "$work/idle/img"
 cp "$data/snd/knock.wav" "$work/idle/snd/"
 printf '3,-1\r\n1,knock.wav\r\n8,1,Rowen,waiting for the player\r\n' >"$work/idle/dat/f00"
 bench/onscripter_story.py story/scripts/f01.txt "$data" "$work/ons"

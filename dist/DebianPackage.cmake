@@ -21,15 +21,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGamesDir.cmake)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Libraries come from what the programs link and what the sound module built
-# into the game links (dpkg-shlibdeps, in SoundModuleDepends.cmake); Qt's
+# Libraries come from what the programs link and what the modules built
+# into the game link (dpkg-shlibdeps, in ModuleDepends.cmake); Qt's
 # platform plugins and the Japanese fonts are loaded at run time, so they
 # are named.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
 set(CPACK_ARNELIA_SHLIBDEPS_LIST ${CMAKE_CURRENT_BINARY_DIR}/shlibdeps-files.txt)
+get_property(module_images GLOBAL PROPERTY ARNELIA_MODULE_IMAGES)
+list(JOIN module_images "\n" module_images)
 file(GENERATE OUTPUT ${CPACK_ARNELIA_SHLIBDEPS_LIST}
-  CONTENT "$<TARGET_FILE:arnelia>\n$<TARGET_FILE:arnelia-check>\n${ARNELIA_SOUND_MODULE_IMAGE}\n")
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/SoundModuleDepends.cmake)
+  CONTENT "$<TARGET_FILE:arnelia>\n$<TARGET_FILE:arnelia-check>\n${module_images}\n")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/ModuleDepends.cmake)
 # Without Qt's Wayland plugin a Wayland desktop still runs the game through
 # XWayland, with a warning; without a speech server (and its Japanese voice,
 # espeak-ng's) self-voicing warns once and stays silent: wanted, not needed.

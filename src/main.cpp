@@ -64,9 +64,9 @@ platform::StoryChoice chooseStory(const platform::GameOptions& options, const ch
 }
 
 // A hook for the install tests only: with ARNELIA_EXIT_AT_TITLE set, the
-// game says which story and progress file it chose, loads its sound
-// module (saying whether it loads) and names the controller module it found
-// once the title menu is up, and ends with status 0. A value other than 1
+// game says which story and progress file it chose once the title menu is
+// up, loads the sound, controller and speech modules it carries (saying
+// whether each loads), and ends with status 0. A value other than 1
 // names a sound of the story's snd folder, which it then plays as a line
 // "1,NAME" would, saying whether it played and on what.
 void exitAtTitleForTests(Form0& title)
@@ -75,11 +75,11 @@ void exitAtTitleForTests(Form0& title)
     if (hook.isEmpty())
         return;
     QTimer::singleShot(0, &title, [&title, hook] {
-        const QString pads = platform::Pads::moduleFile();
         print(stdout, QStringLiteral("title menu shown\nstory: %1\nprogress: %2\nsound module: %3\n"
-                                     "controller module: %4\n")
+                                     "controller module: %4\nspeech module: %5\n")
                           .arg(diag::textForTerminal(platform::programFolder()), SettingsStore::filePath(),
-                               platform::soundModuleStatus(), pads.isEmpty() ? QStringLiteral("none") : pads));
+                               platform::soundModuleStatus(), platform::Pads::moduleStatus(),
+                               platform::speechModuleStatus()));
         if (hook != QLatin1String("1")) {
             const QString relative = script::soundName(hook).path();
             const bool played = !platform::dataPath(relative).isEmpty()

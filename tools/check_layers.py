@@ -2,7 +2,8 @@
 """Checks that the folder tree under src/ is the library graph: every
 #include "a/b/C.h" in a folder's files names a header of the folder's own
 library or of one it links, directly or through others. Each folder's
-library and links are read from its CMakeLists.txt (arnelia_folder_library).
+library and links are read from its CMakeLists.txt (arnelia_folder_library,
+or arnelia_carried_module for a module a program carries).
 Prints each include that crosses the graph and exits 1 if there is one."""
 
 import os
@@ -24,6 +25,8 @@ HEADER_ONLY = {
 }
 
 LIBRARY = re.compile(r"arnelia_folder_library\((\w+)\s+LINKS([^)]*)\)", re.S)
+# A module the programs carry (platform/builtin): its name, file name, links.
+CARRIED = re.compile(r"arnelia_carried_module\((\w+)\s+[\w-]+\s+LINKS([^)]*)\)", re.S)
 MODULE = re.compile(r"add_library\((\w+)\s+MODULE")
 EXECUTABLE = re.compile(r"add_executable\(([\w-]+)\s+([\w./]+)")
 LINK = re.compile(r"target_link_libraries\(([\w-]+)\s+(?:PRIVATE|PUBLIC)([^)]*)\)", re.S)
@@ -38,7 +41,7 @@ def read_graph(src):
             continue
         folder = os.path.relpath(root, src)
         text = open(os.path.join(root, "CMakeLists.txt")).read()
-        for m in LIBRARY.finditer(text):
+        for m in list(LIBRARY.finditer(text)) + list(CARRIED.finditer(text)):
             folder_of[m.group(1)] = folder
             links[m.group(1)] = m.group(2).split()
         for m in MODULE.finditer(text):

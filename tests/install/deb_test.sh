@@ -15,9 +15,11 @@ deb="$work/out/arnelia_1.0.1_amd64.deb"
 [ -f "$deb" ] || fail "no $deb: $(ls "$work/out")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-# SDL2 and libsndfile come from the sound module, which the game carries and
-# loads at its first sound.
-for library in libqt6widgets6 libsdl2-2.0-0 libsndfile1 libc6 qt6-qpa-plugins fonts-ipafont-gothic; do
+# SDL2 and libsndfile come from the sound module and SDL2 from the
+# controller module too, libspeechd from the speech module: the game carries
+# them and loads them at its first sound, after its title menu has painted,
+# and when it first speaks.
+for library in libqt6widgets6 libsdl2-2.0-0 libsndfile1 libspeechd2 libc6 qt6-qpa-plugins fonts-ipafont-gothic; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
@@ -30,18 +32,14 @@ else
 fi
 
 dpkg -x "$deb" "$work/root"
-# The sound module is inside the game: the package holds no library but the
-# controller module and the speech module, loaded from lib/<arch>/arnelia
-# once the title shows and when the game first speaks.
-[ -n "$(find "$work/root/usr/lib" -path '*/arnelia/arnelia-speech.so')" ] || fail "the package lacks the speech module"
-others="$(find "$work/root" -name '*.so*' ! -name arnelia-speech.so ! -name arnelia-pad.so)"
-[ -z "$others" ] || fail "the package holds a library: $others"
+# The sound, controller and speech modules are inside the game: the package
+# holds no library.
+[ -z "$(find "$work/root" -name '*.so*')" ] || fail "the package holds a library: $(find "$work/root" -name '*.so*')"
 "$work/root/usr/games/arnelia-check" "$work/root/usr/share/arnelia" >"$work/check.log" || fail "$(cat "$work/check.log")"
 grep -qE '^no problems(, [0-9]+ notes?)?$' "$work/check.log" || fail "arnelia-check: $(cat "$work/check.log")"
 out="$(at_title "$work" "$work/root/usr/games/arnelia")"
 expect_line "$out" "story: $work/root/usr/share/arnelia"
-expect_line "$out" "sound module: built in, loaded"
-# The packaged game, stripped, plays a sound.
+# The packaged game, stripped, loads its modules and plays a sound.
+expect_modules_load "$out"
 plays_sound "$work" "$work/root/usr/games/arnelia"
-grep -qE "^controller module: $work/root/usr/lib/(.*/)?arnelia/arnelia-pad.so\$" <<<"$out" || fail "no controller module: $out"
 echo "package: ok"

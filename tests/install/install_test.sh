@@ -15,12 +15,9 @@ for file in bin/arnelia bin/arnelia-check share/arnelia/dat/f00 share/arnelia/im
   share/man/man6/arnelia.6.gz share/man/man1/arnelia-check.1.gz share/doc/arnelia/copyright; do
   [ -e "$work/prefix/$file" ] || fail "$file was not installed"
 done
-# The sound module is inside the game; the controller module and the speech
-# module are the libraries installed, loaded once the title shows and when
-# the game first speaks.
-[ -n "$(find "$work/prefix" -path '*/arnelia/arnelia-speech.so')" ] || fail "the speech module was not installed"
-others="$(find "$work/prefix" -name '*.so*' ! -name arnelia-speech.so ! -name arnelia-pad.so)"
-[ -z "$others" ] || fail "a library was installed: $others"
+# The sound, controller and speech modules are inside the game: no file of
+# their own is installed.
+[ -z "$(find "$work/prefix" -name '*.so*')" ] || fail "a library was installed: $(find "$work/prefix" -name '*.so*')"
 for size in 16 22 24 32 48 64 128 256; do
   icon="$work/prefix/share/icons/hicolor/${size}x${size}/apps/arnelia.png"
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $icon: $(file "$icon")"
@@ -34,9 +31,8 @@ out="$(at_title "$work/elsewhere" "$work/prefix/bin/arnelia")"
 expect_line "$out" "title menu shown"
 expect_line "$out" "story: $work/prefix/share/arnelia"
 expect_line "$out" "$bundled"
-expect_line "$out" "sound module: built in, loaded"
+expect_modules_load "$out"
 plays_sound "$work/elsewhere" "$work/prefix/bin/arnelia"
-expect_line "$out" "controller module: $work/prefix/$(grep -oP '^CMAKE_INSTALL_LIBDIR:PATH=\K.*' "$build/CMakeCache.txt")/arnelia/arnelia-pad.so"
 
 ln -s "$work/prefix/bin/arnelia" "$work/links/play-arnelia"
 out="$(at_title "$work/elsewhere" "$work/links/play-arnelia")"
@@ -46,7 +42,7 @@ expect_line "$out" "$bundled"
 mv "$work/prefix" "$work/moved"
 out="$(at_title "$work/elsewhere" "$work/moved/bin/arnelia")"
 expect_line "$out" "story: $work/moved/share/arnelia"
-expect_line "$out" "sound module: built in, loaded"
+expect_modules_load "$out"
 
 # A copy of the program alone finds the story through $XDG_DATA_DIRS, and
 # says where it looked when there is none.
@@ -54,7 +50,7 @@ mkdir -p "$work/lonely"
 cp "$work/moved/bin/arnelia" "$work/lonely/"
 out="$(XDG_DATA_DIRS="$work/nothing:$work/moved/share" at_title "$work" "$work/lonely/arnelia")"
 expect_line "$out" "story: $work/moved/share/arnelia"
-expect_line "$out" "sound module: built in, loaded"
+expect_modules_load "$out"
 set +e
 err="$("$work/lonely/arnelia" 2>&1 >/dev/null)"
 status=$?
@@ -62,21 +58,37 @@ set -e
 [ "$status" -eq 2 ] || fail "no story anywhere gave status $status: $err"
 grep -qF "arnelia: no story found: none of $work/lonely, " <<<"$err" || fail "no story anywhere: $err"
 
-# The program copied alone into a story folder plays that story, with sound.
+# The program copied alone into a story folder plays that story, with sound,
+# and has its controllers and its speech: it loads the modules it carries.
 mkdir -p "$work/copied story"
 cp -r "$work/moved/share/arnelia/dat" "$work/moved/share/arnelia/img" "$work/moved/share/arnelia/snd" "$work/copied story/"
 cp "$work/moved/bin/arnelia" "$work/copied story/"
 out="$(at_title "$work/elsewhere" "$work/copied story/arnelia")"
 expect_line "$out" "story: $work/copied story"
+expect_modules_load "$out"
 plays_sound "$work/elsewhere" "$work/copied story/arnelia"
 
-# A copy whose sound module is damaged says so, and why, and still reaches
-# its title menu: the report loads the module rather than trusting it.
+# A copy with one of its modules damaged says so, and why, of that module
+# alone, and still reaches its title menu: the report loads each module
+# rather than trusting it.
 damaged="$work/moved/bin/arnelia-damaged"
-python3 "$here/damage_sound_module.py" "$work/moved/bin/arnelia" "$damaged"
-out="$(at_title "$work/elsewhere" "$damaged")"
-expect_line "$out" "sound module: built in, not loaded: it is not a sound module: it names no build"
-rm "$damaged"
+for module in "sound module:arneliaCreateSoundOutput" "controller module:arneliaCreatePadSource" \
+  "speech module:arneliaCreateSpeechOutput"; do
+  name="${module%%:*}"
+  python3 "$here/damage_module.py" "$work/moved/bin/arnelia" "${module#*:}" "$damaged"
+  out="$(at_title "$work/elsewhere" "$damaged")"
+  expect_line "$out" "$name: built in, not loaded: it is not a $name: it names no build"
+  [ "$(grep -c ': built in, loaded$' <<<"$out")" -eq 2 ] || fail "the other modules of a copy whose $name is damaged: $out"
+  if [ "$name" = "sound module" ]; then
+    # A sound is not played, and the player is told why.
+    out="$(cd "$work/elsewhere" && ARNELIA_EXIT_AT_TITLE=knock.wav timeout 60 "$damaged" 2>"$work/game.err")" ||
+      fail "the copy whose sound module is damaged ended with status $? ($(cat "$work/game.err"))"
+    expect_line "$out" "sound knock.wav: not played"
+    grep -qF "the sound module could not be loaded (it is not a sound module: it names no build); sounds play silently" \
+      "$work/game.err" || fail "no warning of the damaged sound module: $(cat "$work/game.err")"
+  fi
+  rm "$damaged"
+done
 
 # A Windows-made story given on the command line: its own progress file.
 story="$work/Windows Story"

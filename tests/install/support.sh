@@ -19,7 +19,7 @@ need() {
 
 # Starts GAME (with its arguments) from FOLDER until its title menu is up,
 # as the environment hook ARNELIA_EXIT_AT_TITLE lets it; prints what the
-# game says it chose and whether its sound module loads.
+# game says it chose and whether each module it carries loads.
 at_title() {
   local folder="$1"
   shift
@@ -45,6 +45,15 @@ plays_sound() {
   local loud
   loud="$(od -An -v -td2 -w2 "$raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > 300) n++ } END { print n + 0 }')"
   [ "$loud" -gt 1000 ] || fail "$*: the sound written by SDL's disk driver is silent ($loud loud samples)"
+}
+
+# expect_modules_load TEXT: the game's report at its title menu (TEXT) says
+# that each module it carries loads.
+expect_modules_load() {
+  local module
+  for module in "sound module" "controller module" "speech module"; do
+    expect_line "$1" "$module: built in, loaded"
+  done
 }
 
 # expect_line TEXT LINE: TEXT has LINE as one of its lines.

@@ -1,9 +1,9 @@
 #include "platform/pad/Pads.h"
 
 #include "diagnostics/Diagnostic.h"
-#include "platform/files/ModuleFile.h"
 #include "platform/pad/PadDispatch.h"
 #include "platform/pad/PadMappings.h"
+#include "platform/pad/PadModule.h"
 #include "platform/pad/module/PadSource.h"
 #include "platform/toolkit/Clock.h"
 #include "platform/toolkit/Timer.h"
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,8 +21,6 @@ namespace {
 
 using paddevice::Control;
 using paddevice::PadReport;
-
-constexpr char kModuleFile[] = "arnelia-pad.so";
 
 // The game's mapping of the standard layout; X, Guide, the stick clicks and
 // the left trigger mean nothing.
@@ -63,17 +60,9 @@ std::optional<PadButton> buttonFor(Control control)
 
 std::unique_ptr<paddevice::PadSource> loadSource(QString* why)
 {
-    const QString file = findModule(QLatin1String(kModuleFile));
-    if (file.isEmpty()) {
-        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
-        return nullptr;
-    }
-    // Never unloaded: SDL leaves handlers behind in the process.
-    QLibrary library(file);
-    const auto create =
-        reinterpret_cast<paddevice::CreatePadSource>(library.resolve(paddevice::kCreatePadSourceName));
+    const auto create = padModule().entry<paddevice::CreatePadSource>();
     if (!create) {
-        *why = library.errorString();
+        *why = padModule().load().error;
         return nullptr;
     }
     std::unique_ptr<paddevice::PadSource> source(create());
@@ -100,9 +89,9 @@ Pads::Pads(QObject* parent)
 
 Pads::~Pads() = default;
 
-QString Pads::moduleFile()
+QString Pads::moduleStatus()
 {
-    return findModule(QLatin1String(kModuleFile));
+    return padModule().status();
 }
 
 void Pads::startAfterFirstPaint(QWidget* window, const QString& mappingFile)

@@ -80,9 +80,10 @@ public:
     // True while some pad holds the button.
     bool isHeld(PadButton button) const { return m_holders[size_t(button)] > 0; }
 
-    // The controller module: its path beside the program or where it is
-    // installed, or empty when there is none. Looks, loads nothing.
-    static QString moduleFile();
+    // Loads the controller module the program carries, as start does, and
+    // says how that went: "built in, loaded", or "built in, not loaded: "
+    // and why. Starts no SDL.
+    static QString moduleStatus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

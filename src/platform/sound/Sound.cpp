@@ -3,6 +3,7 @@
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
 #include "platform/sound/SoundModule.h"
+#include "platform/sound/module/SoundOutput.h"
 #include "platform/text/Cp932.h"
 
 #include <QCoreApplication>
@@ -65,10 +66,9 @@ QString resolveSoundPath(const QString& path)
 
 std::unique_ptr<sounddevice::SoundOutput> loadOutput(QString* why)
 {
-    const SoundModule& module = builtInSoundModule();
-    if (module.create)
-        return std::unique_ptr<sounddevice::SoundOutput>(module.create());
-    *why = module.error;
+    if (const auto create = soundModule().entry<sounddevice::CreateSoundOutput>())
+        return std::unique_ptr<sounddevice::SoundOutput>(create());
+    *why = soundModule().load().error;
     return nullptr;
 }
 
@@ -381,10 +381,7 @@ void setSoundRestDelayMs(int ms)
 
 QString soundModuleStatus()
 {
-    const SoundModule& module = builtInSoundModule();
-    if (module.create)
-        return QStringLiteral("built in, loaded");
-    return QStringLiteral("built in, not loaded: %1").arg(module.error);
+    return soundModule().status();
 }
 
 void shutdownSound()

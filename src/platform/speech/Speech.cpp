@@ -2,35 +2,15 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/sound/Sound.h"
+#include "platform/speech/SpeechModule.h"
 #include "platform/speech/module/SpeechOutput.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QStringList>
 
 #include <memory>
 
 namespace platform {
 namespace {
-
-constexpr char kModuleFile[] = "arnelia-speech.so";
-
-// The module sits beside the program in the build folder, and in
-// lib/<arch>/arnelia once installed (the path from the program's folder is
-// fixed when the game is configured). Looks, loads nothing.
-QString findModuleFile()
-{
-    const QString here = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    const QString name = QLatin1String(kModuleFile);
-    for (const QString& candidate :
-         {here + u'/' + name, here + QStringLiteral("/" ARNELIA_SPEECH_MODULE_FROM_BINDIR "/") + name}) {
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).canonicalFilePath();
-    }
-    return {};
-}
 
 void warn(const QString& what)
 {
@@ -39,19 +19,9 @@ void warn(const QString& what)
 
 std::unique_ptr<speechdevice::SpeechOutput> loadOutput(QString* why)
 {
-    const QString file = findModuleFile();
-    if (file.isEmpty()) {
-        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
-        return nullptr;
-    }
-    // Never unloaded: libspeechd's thread ends with its connection, but the
-    // module is small and a second load would cost the first's time again.
-    QLibrary library(file);
-    const auto create =
-        reinterpret_cast<speechdevice::CreateSpeechOutput>(library.resolve(speechdevice::kCreateSpeechOutputName));
-    if (create)
+    if (const auto create = speechModule().entry<speechdevice::CreateSpeechOutput>())
         return std::unique_ptr<speechdevice::SpeechOutput>(create());
-    *why = library.errorString();
+    *why = speechModule().load().error;
     return nullptr;
 }
 
@@ -60,7 +30,6 @@ class Speaker {
 public:
     bool on() const { return m_on; }
     void setOn(bool on) { m_on = on; }
-    bool loaded() const { return m_loaded; }
 
     void speak(const QString& text, Utterance how);
     void stop();
@@ -72,7 +41,6 @@ private:
 
     std::unique_ptr<speechdevice::SpeechOutput> m_output;
     bool m_on = false;
-    bool m_loaded = false;
     bool m_failed = false; // warned once; silent until shut down
 };
 
@@ -97,7 +65,6 @@ bool Speaker::ensureOutput()
         return false;
     QString why;
     m_output = loadOutput(&why);
-    m_loaded = m_loaded || m_output;
     if (!m_output) {
         fail(QStringLiteral("the speech module could not be loaded (%1)").arg(why));
         return false;
@@ -171,14 +138,14 @@ void stopSpeaking()
     speaker().stop();
 }
 
-QString speechModuleFile()
+QString speechModuleStatus()
 {
-    return findModuleFile();
+    return speechModule().status();
 }
 
 bool speechLoaded()
 {
-    return speaker().loaded();
+    return speechModule().isLoaded();
 }
 
 void shutdownSpeech()

@@ -2,11 +2,11 @@
 // Self-voicing: the game speaking for itself, through the speech server
 // (speech-dispatcher) in its Japanese voice, for players without a screen
 // reader. Off by default. Nothing of it is loaded while it is off: the
-// speech module (arnelia-speech.so, libspeechd) is loaded and the server
-// reached when the first text is spoken. Without a module or a server the
-// game warns once and goes on silent. What is spoken while a synchronous
-// sound plays, or was being spoken when it started, is said once it has
-// ended, so that no sound of the story is spoken over.
+// speech module (libspeechd), which the program carries, is loaded and the
+// server reached when the first text is spoken. Without the module or a
+// server the game warns once and goes on silent. What is spoken while a
+// synchronous sound plays, or was being spoken when it started, is said
+// once it has ended, so that no sound of the story is spoken over.
 
 #include <QString>
 
@@ -26,9 +26,10 @@ void speak(const QString& text, Utterance how = Utterance::Queued);
 // Stops what is being said and drops what waits: the player went on.
 void stopSpeaking();
 
-// The speech module that the first text loads, or empty when there is none.
-// Looks, loads nothing.
-QString speechModuleFile();
+// Loads the speech module the program carries, as the first text does, and
+// says how that went: "built in, loaded", or "built in, not loaded: " and
+// why. Reaches no speech server.
+QString speechModuleStatus();
 // True once the speech module is loaded (for the tests of what start-up
 // and a silent game load).
 bool speechLoaded();

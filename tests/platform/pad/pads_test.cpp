@@ -6,6 +6,7 @@
 #include "platform/pad/PadDispatch.h"
 #include "platform/pad/PadEvent.h"
 #include "platform/pad/PadMappings.h"
+#include "platform/pad/PadModule.h"
 #include "platform/pad/Pads.h"
 #include "support/EnvGuard.h"
 #include "support/ManualClock.h"
@@ -66,7 +67,7 @@ protected:
 TEST_F(Pads, TheControlsComeAsTheGamesButtons)
 {
     support::VirtualPads pads;
-    ASSERT_TRUE(pads.started()) << "the controller module loads beside the tests";
+    ASSERT_TRUE(pads.started()) << "the controller module the tests carry loads";
     pads.plugIn();
     struct Row {
         SDL_GameControllerButton control;
@@ -297,6 +298,7 @@ TEST(PadStart, TheModuleLoadsOnlyAfterTheWindowsFirstPaint)
     pads.startAfterFirstPaint(&title, QString());
     QCoreApplication::processEvents();
     EXPECT_FALSE(pads.isStarted());
+    EXPECT_FALSE(platform::padModule().isLoaded()) << "the module image was loaded before the paint";
     bool startedSeen = false;
     QObject::connect(&pads, &platform::Pads::started, [&] { startedSeen = true; });
     title.show();
@@ -304,6 +306,7 @@ TEST(PadStart, TheModuleLoadsOnlyAfterTheWindowsFirstPaint)
     title.repaint();
     QCoreApplication::processEvents();
     EXPECT_TRUE(pads.isStarted());
+    EXPECT_TRUE(platform::padModule().isLoaded());
     EXPECT_TRUE(startedSeen);
 }
 

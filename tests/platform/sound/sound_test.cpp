@@ -242,7 +242,8 @@ TEST_F(SoundTest, WithoutADeviceTheSilentDriverKeepsTheTiming)
     EXPECT_NE(warning.find("no sound device"), std::string::npos) << warning;
 }
 
-// The sound libraries come with the sound module at the first sound: the
+// The sound libraries come with the sound module at the first sound (SDL
+// with the controller module too, libspeechd with the speech module): the
 // game itself must not need them at start.
 TEST(SoundLibraries, TheGameStartsWithoutThem)
 {
@@ -255,6 +256,6 @@ TEST(SoundLibraries, TheGameStartsWithoutThem)
     ASSERT_TRUE(readelf.waitForFinished(20000));
     const QString needed = QString::fromLocal8Bit(readelf.readAllStandardOutput());
     ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Core"))) << needed.toStdString();
-    for (const char* library : {"SDL", "sndfile", "pulse", "FLAC", "vorbis", "mpg123"})
+    for (const char* library : {"SDL", "sndfile", "pulse", "FLAC", "vorbis", "mpg123", "speechd"})
         EXPECT_FALSE(needed.contains(QLatin1String(library), Qt::CaseInsensitive)) << library;
 }

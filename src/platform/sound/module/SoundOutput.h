@@ -6,8 +6,6 @@
 // itself and returns its problems as values.
 
 #include "platform/sound/decode/SoundDecode.h"
-#include "platform/sound/module/BuildNote.h"
-#include "platform/sound/module/SoundModuleBuild.h"
 
 #include <QString>
 
@@ -45,11 +43,5 @@ public:
 // The module's one exported function: a new, closed output owned by the caller.
 using CreateSoundOutput = SoundOutput* (*)();
 inline constexpr char kCreateSoundOutputName[] = "arneliaCreateSoundOutput";
-
-// The build note (BuildNote.h): its owner's name and type, and the text of
-// this build.
-inline constexpr char kBuildNoteName[] = "arnelia";
-inline constexpr unsigned kBuildNoteType = ARNELIA_SOUND_BUILD_NOTE_TYPE;
-inline constexpr char kSoundModuleBuild[] = ARNELIA_SOUND_MODULE_BUILD;
 
 } // namespace sounddevice

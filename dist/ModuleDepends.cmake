@@ -1,9 +1,10 @@
 # Read by cpack for each package it makes (CPACK_PROJECT_CONFIG_FILE): the
 # Debian package's library dependencies. They come from dpkg-shlibdeps, as
 # cpack would take them from the programs in the package, but it is also
-# given the sound module that the game carries inside it (and loads at the
-# first sound): without it SDL2 and the decoders would be missing. One run
-# over all of them gives each library once, at the highest version any needs.
+# given the modules that the game carries inside it (the sound, controller
+# and speech modules, loaded from memory when first needed): without them
+# SDL2, the decoders and libspeechd would be missing. One run over all of
+# them gives each library once, at the highest version any needs.
 if(CPACK_GENERATOR STREQUAL "DEB")
   file(STRINGS ${CPACK_ARNELIA_SHLIBDEPS_LIST} files)
   set(arguments "")
