@@ -87,6 +87,21 @@ QString translate(const char* context, const char* sourceText)
     return QString::fromUtf8(sourceText);
 }
 
+QString translate(const char* context, const char* sourceText, const char* disambiguation, int n)
+{
+    QString text;
+    if (const Texts& given = texts(); given.catalogue)
+        text = given.catalogue->translate(context, sourceText, disambiguation, n);
+    if (text.isEmpty()) {
+        text = QString::fromUtf8(sourceText);
+        // Only the "(s)" form: every counted word of the program's texts
+        // takes a plain -s, and a source that needs another form says its
+        // plural in full.
+        text.replace(QStringLiteral("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+    }
+    return text.replace(QStringLiteral("%n"), QString::number(n));
+}
+
 QString textLanguage()
 {
     return texts().language;

@@ -20,6 +20,14 @@ namespace platform {
 // literal arguments, so both must be string literals at the call.
 QString translate(const char* context, const char* sourceText);
 
+// A text that counts `n` things: `sourceText` holds "%n" where the number
+// goes and writes the counted word's plural ending in parentheses,
+// "%n message(s)". English drops the parentheses' letters for one and keeps
+// them otherwise; the catalogue gives each language its own forms (Japanese
+// has one). `disambiguation` tells apart two uses of one source text, and is
+// usually nullptr; lupdate reads it as a literal too.
+QString translate(const char* context, const char* sourceText, const char* disambiguation, int n);
+
 // The language the texts are given in: "ja" or "en".
 QString textLanguage();
 

@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/ModuleFile.h"
+#include "platform/language/Language.h"
 #include "platform/pad/PadDispatch.h"
 #include "platform/pad/PadMappings.h"
 #include "platform/pad/module/PadSource.h"
@@ -65,7 +66,7 @@ std::unique_ptr<paddevice::PadSource> loadSource(QString* why)
 {
     const QString file = findModule(QLatin1String(kModuleFile));
     if (file.isEmpty()) {
-        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
+        *why = platform::translate("pad", "%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
         return nullptr;
     }
     // Never unloaded: SDL leaves handlers behind in the process.
@@ -135,7 +136,7 @@ bool Pads::start(const QString& mappingFile)
     if (!m_source) {
         m_failed = true;
         diag::report({diag::Kind::PadModule,
-                      QStringLiteral("game controllers cannot be used (%1); the keyboard and the mouse work as ever")
+                      platform::translate("pad", "game controllers cannot be used (%1); the keyboard and the mouse work as ever")
                           .arg(why)});
         return false;
     }
@@ -233,9 +234,9 @@ void Pads::handle(const PadReport& report)
         if (!m_unmappedSaid.contains(report.guid)) {
             m_unmappedSaid.insert(report.guid);
             diag::report({diag::Kind::PadUnmapped,
-                          QStringLiteral("the game controller \"%1\" (%2) has no mapping and is not used; a mapping "
+                          platform::translate("pad", "the game controller \"%1\" (%2) has no mapping and is not used; a mapping "
                                          "line for it in %3 makes it work")
-                              .arg(report.name, report.guid, m_mappingFile)});
+                              .arg(platform::translate("pad", report.name.toUtf8().constData()), report.guid, m_mappingFile)});
         }
         break;
     case PadReport::Kind::Added:

@@ -1,5 +1,7 @@
 #include "platform/pictures/Png.h"
 
+#include "platform/language/Language.h"
+
 #include <png.h>
 
 #include <array>
@@ -121,10 +123,10 @@ std::optional<Reading> makeOut(QImage& out, png_uint_32 width, png_uint_32 heigh
         return std::nullopt;
     if (qint64(width) * height > kLargestPicturePixels)
         return Reading{Reading::Stop::TooLarge,
-                       QStringLiteral("the picture is %1 × %2 pixels, more than the game holds").arg(width).arg(height)};
+                       platform::translate("pictures", "the picture is %1 × %2 pixels, more than the game holds").arg(width).arg(height)};
     out = QImage(int(width), int(height), QImage::Format_ARGB32);
     if (out.isNull())
-        return Reading{Reading::Stop::Header, QStringLiteral("out of memory")};
+        return Reading{Reading::Stop::Header, platform::translate("pictures", "out of memory")};
     // Rows a cut-short file lacks stay clear, never what memory held.
     out.fill(0);
     return std::nullopt;
@@ -215,7 +217,7 @@ Reading readInterlaced16(const QByteArray& data, QImage& out)
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return {Reading::Stop::Header, QStringLiteral("out of memory")};
+        return {Reading::Stop::Header, platform::translate("pictures", "out of memory")};
     }
     png_set_read_fn(png, &reader, &readBytes);
     Reading result;
@@ -263,12 +265,12 @@ bool looksLikePng(const QByteArray& data)
 
 diag::Checked<QImage> decodePng(const QByteArray& data)
 {
-    auto failed = [](const char* stage, const QString& words) {
+    auto failed = [](const QString& stage, const QString& words) {
         return diag::Checked<QImage>{
             {},
             {diag::Diagnostic{diag::Kind::PictureUndecodable,
-                              QStringLiteral("PNG data cannot be decoded (%1%2)")
-                                  .arg(QString::fromLatin1(stage), words.isEmpty() ? QString() : QStringLiteral(": ") + words)}}};
+                              platform::translate("pictures", "PNG data cannot be decoded (%1%2)")
+                                  .arg(stage, words.isEmpty() ? QString() : QStringLiteral(": ") + words)}}};
     };
     QImage out;
     const Reading reading = readInto(data, out);
@@ -276,7 +278,7 @@ diag::Checked<QImage> decodePng(const QByteArray& data)
     case Reading::Stop::Done:
         return {out, {}};
     case Reading::Stop::Header:
-        return failed("its header", reading.words);
+        return failed(platform::translate("pictures", "its header"), reading.words);
     case Reading::Stop::TooLarge:
         return {{}, {diag::Diagnostic{diag::Kind::PictureTooLarge, reading.words}}};
     case Reading::Stop::Pixels:
@@ -284,13 +286,13 @@ diag::Checked<QImage> decodePng(const QByteArray& data)
     }
     const std::optional<QByteArray> completed = completedIfCutShort(data);
     if (!completed)
-        return failed("its pixels", reading.words);
+        return failed(platform::translate("pictures", "its pixels"), reading.words);
     // Read again, made whole: the rows before the early end land in `out`,
     // and libpng's complaint that the data ran out is this warning's.
     readInto(*completed, out);
     return {out,
             {diag::Diagnostic{diag::Kind::PictureCutShort,
-                              QStringLiteral("is cut short: its PNG data ends before the last row; the rest shows "
+                              platform::translate("pictures", "is cut short: its PNG data ends before the last row; the rest shows "
                                              "black")}}};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/speech/Speech.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "platform/sound/Sound.h"
 #include "platform/speech/module/SpeechOutput.h"
 
@@ -37,11 +38,18 @@ void warn(const QString& what)
     diag::report(diag::Diagnostic{diag::Kind::Speech, what});
 }
 
+// The module's own reasons are English texts marked there for lupdate; a
+// text of libspeechd's, which no catalogue holds, stays as it came.
+QString moduleWords(const QString& why)
+{
+    return platform::translate("speech", why.toUtf8().constData());
+}
+
 std::unique_ptr<speechdevice::SpeechOutput> loadOutput(QString* why)
 {
     const QString file = findModuleFile();
     if (file.isEmpty()) {
-        *why = QStringLiteral("%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
+        *why = platform::translate("speech", "%1 is not beside the program nor installed").arg(QLatin1String(kModuleFile));
         return nullptr;
     }
     // Never unloaded: libspeechd's thread ends with its connection, but the
@@ -86,7 +94,7 @@ void Speaker::fail(const QString& what)
 {
     m_failed = true;
     m_output.reset();
-    warn(QStringLiteral("%1; the game goes on without speaking").arg(what));
+    warn(platform::translate("speech", "%1; the game goes on without speaking").arg(what));
 }
 
 bool Speaker::ensureOutput()
@@ -99,11 +107,11 @@ bool Speaker::ensureOutput()
     m_output = loadOutput(&why);
     m_loaded = m_loaded || m_output;
     if (!m_output) {
-        fail(QStringLiteral("the speech module could not be loaded (%1)").arg(why));
+        fail(platform::translate("speech", "the speech module could not be loaded (%1)").arg(why));
         return false;
     }
     if (!m_output->open(&why)) {
-        fail(QStringLiteral("no speech server could be reached (%1)").arg(why));
+        fail(platform::translate("speech", "no speech server could be reached (%1)").arg(moduleWords(why)));
         return false;
     }
     // A synchronous sound holds speech from its first sample to its end.
@@ -133,7 +141,7 @@ void Speaker::speak(const QString& text, Utterance how)
         m_output->cancel();
     QString why;
     if (!m_output->say(text, &why))
-        fail(QStringLiteral("the speech server went away (%1)").arg(why));
+        fail(platform::translate("speech", "the speech server went away (%1)").arg(moduleWords(why)));
 }
 
 void Speaker::stop()

@@ -1,6 +1,7 @@
 #include "platform/toolkit/Fonts.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -22,7 +23,7 @@ void warnOfMissingFonts()
     const QStringList families = QFontDatabase::families();
     for (const QString& family : {kIpaPGothic, kIpaGothic}) {
         if (!families.contains(family)) {
-            diag::report({diag::Kind::Font, QStringLiteral("the font %1 is not installed (package fonts-ipafont-gothic); "
+            diag::report({diag::Kind::Font, platform::translate("toolkit", "the font %1 is not installed (package fonts-ipafont-gothic); "
                                                           "Japanese text may not fit its cells")
                                                .arg(family)});
         }
