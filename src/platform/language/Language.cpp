@@ -1,16 +1,11 @@
 #include "platform/language/Language.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <QTranslator>
 
+#include <locale.h>
 #include <memory>
 #include <mutex>
-
-#ifndef ARNELIA_DATA_FROM_BINDIR
-#define ARNELIA_DATA_FROM_BINDIR "../share/arnelia"
-#endif
 
 namespace platform {
 namespace {
@@ -22,32 +17,49 @@ QString languageOf(const QByteArray& locale)
     return name.section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0).toLower();
 }
 
-// As gettext decides: LANGUAGE (a list) goes first unless the locale is C.
-QString chosenLanguage()
+// The messages' locale as setlocale(LC_ALL, "") leaves it: the first of
+// LC_ALL, LC_MESSAGES and LANG that is set, or "C" when none is or when
+// the locales they name are not installed (setlocale then fails and the
+// program stays in "C", so a ja_JP.UTF-8 that was never generated gives
+// English, as it does for every other program of the system).
+QByteArray messagesLocale()
 {
-    QByteArray locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = qgetenv(name);
-        if (!locale.isEmpty())
+    QByteArray name;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        name = qgetenv(variable);
+        if (!name.isEmpty())
             break;
     }
-    const QString base = languageOf(locale);
-    if (base.isEmpty() || base == QLatin1String("c") || base == QLatin1String("posix"))
-        return QStringLiteral("en");
-    const QByteArray list = qgetenv("LANGUAGE");
-    const QString first = list.isEmpty() ? base : languageOf(list.split(':').front());
-    return first == QLatin1String("ja") ? first : QStringLiteral("en");
+    if (name.isEmpty())
+        return QByteArrayLiteral("C");
+    locale_t installed = ::newlocale(LC_ALL_MASK, "", locale_t(nullptr));
+    if (!installed)
+        return QByteArrayLiteral("C");
+    ::freelocale(installed);
+    return name;
 }
 
-// The catalogues lie beside the program in a build folder, and below the
-// installed data folder otherwise (found relative to the program, so that a
-// moved prefix keeps them).
-QStringList catalogueFolders()
+// As gettext decides: in the "C" locale texts are English whatever else is
+// set; otherwise LANGUAGE, a list of languages by preference, goes first and
+// the locale's language after it. Of the list the first language this
+// program has is taken: Japanese, or English, its texts' own ("C" counts as
+// English too); a language it has no catalogue for is passed over, as
+// gettext passes it over.
+QString chosenLanguage()
 {
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QString folder = QFileInfo(program).absolutePath();
-    return {QDir(folder).filePath(QStringLiteral("translations")),
-            QDir(folder).filePath(QStringLiteral(ARNELIA_DATA_FROM_BINDIR "/translations"))};
+    const QByteArray locale = messagesLocale();
+    if (locale == "C" || locale == "POSIX")
+        return QStringLiteral("en");
+    QList<QByteArray> preferred = qgetenv("LANGUAGE").split(':');
+    preferred.append(locale);
+    for (const QByteArray& entry : preferred) {
+        const QString language = languageOf(entry);
+        if (language == QLatin1String("ja"))
+            return language;
+        if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix"))
+            return QStringLiteral("en");
+    }
+    return QStringLiteral("en");
 }
 
 struct Texts {
@@ -63,13 +75,11 @@ const Texts& texts()
         loaded.language = chosenLanguage();
         if (loaded.language == QLatin1String("en"))
             return;
+        // The programs carry the catalogue as a resource (see
+        // translations/); without it the texts stay English.
         auto catalogue = std::make_unique<QTranslator>();
-        for (const QString& folder : catalogueFolders()) {
-            if (catalogue->load(QStringLiteral("arnelia_") + loaded.language, folder)) {
-                loaded.catalogue = std::move(catalogue);
-                return;
-            }
-        }
+        if (catalogue->load(QStringLiteral(":/arnelia/translations/arnelia_") + loaded.language))
+            loaded.catalogue = std::move(catalogue);
     });
     return loaded;
 }

@@ -2,11 +2,13 @@
 // The program's own texts in the player's language: warnings and errors,
 // the help of both programs, the checker's findings, and the texts it adds
 // beyond the design's own. Their source is English; a catalogue made by
-// Qt's lrelease from arnelia_ja.ts gives them in Japanese. The language is
-// the first of LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, as gettext reads
-// them ("C" and "POSIX" are English). The design's own Japanese texts (the
-// window caption, the prompts, the option captions) are not among these and
-// stay as they are.
+// Qt's lrelease from arnelia_ja.ts, carried in the programs as a resource,
+// gives them in Japanese. The language is chosen as gettext chooses it:
+// English in the C and POSIX locales and when the locale named by LC_ALL,
+// LC_MESSAGES or LANG is not installed, otherwise the first of LANGUAGE
+// and then the locale's own language that the program has. The design's
+// own Japanese texts (the window caption, the prompts, the option captions)
+// are not among these and stay as they are.
 //
 // The catalogue is read at the first text asked for, not at start, and only
 // when the language is Japanese.

@@ -155,11 +155,15 @@ struct RowReader {
     std::jmp_buf jump;
 };
 
+// Said through libpng's error callback with libpng's own words, which are
+// English; this one is the program's and is shown in the player's language.
+constexpr char kDataEndsEarly[] = QT_TRANSLATE_NOOP("pictures", "the data ends early");
+
 void readBytes(png_structp png, png_bytep into, size_t count)
 {
     auto* reader = static_cast<RowReader*>(png_get_io_ptr(png));
     if (count > reader->left)
-        png_error(png, "the data ends early");
+        png_error(png, kDataEndsEarly);
     std::memcpy(into, reader->next, count);
     reader->next += count;
     reader->left -= count;
@@ -224,7 +228,9 @@ Reading readInterlaced16(const QByteArray& data, QImage& out)
     result.stop = readRows(reader, png, info, out, result);
     png_destroy_read_struct(&png, &info, nullptr);
     if (result.stop != Reading::Stop::Done && result.stop != Reading::Stop::TooLarge)
-        result.words = QString::fromLocal8Bit(reader.message).trimmed();
+        result.words = std::strcmp(reader.message, kDataEndsEarly) == 0
+                           ? platform::translate("pictures", kDataEndsEarly)
+                           : QString::fromLocal8Bit(reader.message).trimmed();
     return result;
 }
 

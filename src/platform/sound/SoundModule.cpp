@@ -1,5 +1,7 @@
 #include "platform/sound/SoundModule.h"
 
+#include "platform/language/Language.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
@@ -39,9 +41,11 @@ private:
     int m_fd;
 };
 
+// `what` is a source text of the "sound" context.
 QString systemError(const char* what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    const int error = errno;
+    return QStringLiteral("%1: %2").arg(platform::translate("sound", what), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 int makeMemoryFile()
@@ -166,13 +170,13 @@ QString refusalOf(std::span<const std::byte> image, std::string_view build)
 {
     const std::string_view found = soundModuleBuildOf(image);
     if (found.empty())
-        return QStringLiteral("it is not a sound module: it names no build");
+        return platform::translate("sound", "it is not a sound module: it names no build");
     if (found != build)
-        return QStringLiteral("it is the sound module of another build (%1), not of this one (%2)")
+        return platform::translate("sound", "it is the sound module of another build (%1), not of this one (%2)")
             .arg(QString::fromUtf8(found.data(), qsizetype(found.size())),
                  QString::fromUtf8(build.data(), qsizetype(build.size())));
     if (!segmentsInside(image))
-        return QStringLiteral("it is cut short (%1 bytes)").arg(image.size());
+        return platform::translate("sound", "it is cut short (%1 bytes)").arg(image.size());
     return {};
 }
 
@@ -183,11 +187,11 @@ SoundModule loadFromMemory(std::span<const std::byte> image)
     SoundModule module;
     FileDescriptor file(makeMemoryFile());
     if (file.get() < 0) {
-        module.error = systemError("no memory file for it");
+        module.error = systemError(QT_TRANSLATE_NOOP("sound", "no memory file for it"));
         return module;
     }
     if (!writeAll(file.get(), image)) {
-        module.error = systemError("it could not be copied into memory");
+        module.error = systemError(QT_TRANSLATE_NOOP("sound", "it could not be copied into memory"));
         return module;
     }
     ::fcntl(file.get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
@@ -202,7 +206,7 @@ SoundModule loadFromMemory(std::span<const std::byte> image)
     module.create =
         reinterpret_cast<sounddevice::CreateSoundOutput>(::dlsym(handle, sounddevice::kCreateSoundOutputName));
     if (!module.create) {
-        module.error = QStringLiteral("it has no entry point %1").arg(QLatin1String(sounddevice::kCreateSoundOutputName));
+        module.error = platform::translate("sound", "it has no entry point %1").arg(QLatin1String(sounddevice::kCreateSoundOutputName));
         ::dlclose(handle);
         return module;
     }
