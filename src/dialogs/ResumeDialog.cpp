@@ -18,7 +18,7 @@ ResumeDialog::ResumeDialog(QWidget* parent) : DesignedWindow(parent, WindowKind:
     setColours(this, Qt::white, Qt::black);
     const QFont font = platform::designFont(platform::kPGothic, 12);
 
-    prompt = new QLabel(platform::translate("dialogs", "Continue from where you left off?"), this);
+    prompt = new QLabel(platform::translate("dialogs", "Resume where you left off?"), this);
     prompt->setGeometry(8, 6, kSize.width() - 16, 20);
     setAccessibleName(prompt->text());
     prompt->setFont(font);

@@ -133,7 +133,10 @@ void TestAccess::windowsWithoutCaptionAreNamed()
     QCOMPARE(nameOf(profiles.Command1), QStringLiteral("CLOSE"));
     QWidget parent;
     dialogs::ResumeDialog resume(&parent);
-    QCOMPARE(nameOf(&resume), QStringLiteral("Continue from where you left off?"));
+    QCOMPARE(nameOf(&resume), QStringLiteral("Resume where you left off?"));
+    // The question is the program's own, in the player's language, in a
+    // window of the design's size: it must show whole.
+    QVERIFY(resume.prompt->fontMetrics().horizontalAdvance(resume.prompt->text()) <= resume.prompt->contentsRect().width());
 }
 
 QTEST_MAIN(TestAccess)

@@ -20,9 +20,13 @@ const QString kIpaGothic = QStringLiteral("IPAGothic");
 // first text that is laid out in the design's fonts.
 void warnOfMissingFonts()
 {
-    const QStringList families = QFontDatabase::families();
+    // In a Japanese locale fontconfig lists IPA Gothic by its Japanese name,
+    // "IPA Pゴシック": hasFamily knows a font by any of its names, but only
+    // once the database is filled (Qt 6.4 misses the first alias asked
+    // for before), which listing the families does.
+    (void)QFontDatabase::families();
     for (const QString& family : {kIpaPGothic, kIpaGothic}) {
-        if (!families.contains(family)) {
+        if (!QFontDatabase::hasFamily(family)) {
             diag::report({diag::Kind::Font, platform::translate("toolkit", "the font %1 is not installed (package fonts-ipafont-gothic); "
                                                           "Japanese text may not fit its cells")
                                                .arg(family)});

@@ -550,7 +550,7 @@ DIR（ゲームと同じ場所に置く dat、img、snd を収めたフォルダ
         <translation>空白</translation>
     </message>
     <message>
-        <source>Continue from where you left off?</source>
+        <source>Resume where you left off?</source>
         <translation>前回の続きから始めますか？</translation>
     </message>
     <message>
