@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QTranslator>
 
-#include <locale.h>
+#include <clocale>
 #include <memory>
 #include <mutex>
 
@@ -17,26 +17,21 @@ QString languageOf(const QByteArray& locale)
     return name.section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0).toLower();
 }
 
-// The messages' locale as setlocale(LC_ALL, "") leaves it: the first of
-// LC_ALL, LC_MESSAGES and LANG that is set, or "C" when none is or when
-// the locales they name are not installed (setlocale then fails and the
-// program stays in "C", so a ja_JP.UTF-8 that was never generated gives
-// English, as it does for every other program of the system).
+// The messages' locale as setlocale(LC_ALL, "") leaves it: named by the
+// first of LC_ALL, LC_MESSAGES and LANG that is set, or "C" when none is or
+// when the locales they name are not installed (setlocale then fails and
+// the program stays in "C", so a ja_JP.UTF-8 that was never generated gives
+// English, as it does for every other program of the system). The program
+// sets its locale from the environment here rather than first in
+// QCoreApplication, which does the same, because the game's command line
+// is answered before there is one. (newlocale would ask without setting,
+// but glibc's keeps a copy of LOCPATH that it never frees.)
 QByteArray messagesLocale()
 {
-    QByteArray name;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        name = qgetenv(variable);
-        if (!name.isEmpty())
-            break;
-    }
-    if (name.isEmpty())
+    if (!std::setlocale(LC_ALL, ""))
         return QByteArrayLiteral("C");
-    locale_t installed = ::newlocale(LC_ALL_MASK, "", locale_t(nullptr));
-    if (!installed)
-        return QByteArrayLiteral("C");
-    ::freelocale(installed);
-    return name;
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    return messages ? QByteArray(messages) : QByteArrayLiteral("C");
 }
 
 // As gettext decides: in the "C" locale texts are English whatever else is

@@ -44,8 +44,11 @@ protected:
         m_normal->setChecked(true);
         m_window.show();
         QApplication::setActiveWindow(&m_window);
-        // The first control takes the focus as the window comes up.
-        ASSERT_TRUE(m_server->waitForSpoken(1));
+        // The first control takes the focus as the window comes up, and is
+        // said as two texts (its name, then that it is chosen): the cases
+        // start once both have come, or the second would be taken for theirs.
+        ASSERT_TRUE(m_server->waitForSpoken(2));
+        ASSERT_EQ(m_server->spoken(), (QStringList{QStringLiteral("普通"), QStringLiteral("selected")}));
     }
 
     // Whether `action` makes exactly `texts` spoken next, in turn.
