@@ -68,12 +68,23 @@ QByteArray relativePath(const StoryPath& file)
 
 // openat2 with every step of the path kept below `root`: a symlink that
 // leads out, or "..", fails with EXDEV before anything outside is opened.
+// A path with ".." fails with EAGAIN instead when a rename anywhere on the
+// system ran while it was resolved (the kernel cannot then vouch for the
+// ".."); asked again it resolves, so a busy machine does not turn it into
+// a different refusal.
 int openBeneath(int root, const QByteArray& relative, int flags)
 {
     open_how how{};
     how.flags = uint64_t(flags | O_CLOEXEC);
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-    return int(::syscall(SYS_openat2, root, relative.constData(), &how, sizeof how));
+    constexpr int kTries = 64;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        fd = int(::syscall(SYS_openat2, root, relative.constData(), &how, sizeof how));
+        if (fd >= 0 || errno != EAGAIN)
+            break;
+    }
+    return fd;
 }
 
 // Where a path leads with every symlink followed, as far as it exists:
