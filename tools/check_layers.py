@@ -24,9 +24,10 @@ HEADER_ONLY = {
     ("art", "art/baked"),
 }
 
-LIBRARY = re.compile(r"arnelia_folder_library\((\w+)\s+LINKS([^)]*)\)", re.S)
+LIBRARY = re.compile(r"^\s*arnelia_folder_library\((\w+)\s+LINKS([^)]*)\)", re.S | re.M)
 # A module the programs carry (platform/builtin): its name, file name, links.
-CARRIED = re.compile(r"arnelia_carried_module\((\w+)\s+[\w-]+\s+LINKS([^)]*)\)", re.S)
+# (Calls only: the comment that shows how to call it is not one.)
+CARRIED = re.compile(r"^\s*arnelia_carried_module\((\w+)\s+[\w-]+\s+LINKS([^)]*)\)", re.S | re.M)
 MODULE = re.compile(r"add_library\((\w+)\s+MODULE")
 EXECUTABLE = re.compile(r"add_executable\(([\w-]+)\s+([\w./]+)")
 LINK = re.compile(r"target_link_libraries\(([\w-]+)\s+(?:PRIVATE|PUBLIC)([^)]*)\)", re.S)

@@ -3,15 +3,11 @@
 
 #include "check/ScriptCheck.h"
 
+#include "platform/language/Language.h"
 #include "state/SettingsTable.h"
 
 namespace check {
 namespace {
-
-QString counted(int count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
-}
 
 // Whole seconds are precise enough for an estimate; minutes make a long
 // chapter readable at a glance.
@@ -19,8 +15,8 @@ QString duration(qint64 ms)
 {
     const qint64 seconds = (ms + 500) / 1000;
     if (seconds < 60)
-        return QStringLiteral("%1 s").arg(seconds);
-    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+        return platform::translate("check", "%1 s").arg(seconds);
+    return platform::translate("check", "%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
 }
 
 } // namespace
@@ -37,9 +33,9 @@ qint64 estimateReadingMs(int messages, int characters)
 
 QString ChapterSummary::text() const
 {
-    return QStringLiteral("%1, %2, about %3 to read at the default speed")
-        .arg(counted(messages, "message", "messages"), counted(characters, "character", "characters"),
-             duration(readingMs));
+    return platform::translate("check", "%1, %2, about %3 to read at the default speed")
+        .arg(platform::translate("check", "%n message(s)", nullptr, messages),
+             platform::translate("check", "%n character(s)", nullptr, characters), duration(readingMs));
 }
 
 } // namespace check

@@ -1,6 +1,7 @@
 #include "check/NameRoom.h"
 
 #include "check/TextCells.h"
+#include "platform/language/Language.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -63,14 +64,14 @@ std::vector<NameRoom> nameRooms(const script::MessageParts& parts)
 QString NameRoom::text() const
 {
     if (marks == 1)
-        return QStringLiteral("message line %1 holds \"%2\": a name of more than %3 cells there runs the line past the "
+        return platform::translate("check", "message line %1 holds \"%2\": a name of more than %3 cells there runs the line past the "
                               "%4 cells that show (the name box shows names of up to %5)")
             .arg(line)
             .arg(mark)
             .arg(room)
             .arg(script::kCellsShown)
             .arg(script::kLongestNameShown);
-    return QStringLiteral("message line %1 holds \"%2\" %3 times: a name of more than %4 cells there runs the line "
+    return platform::translate("check", "message line %1 holds \"%2\" %3 times: a name of more than %4 cells there runs the line "
                           "past the %5 cells that show (the name box shows names of up to %6)")
         .arg(line)
         .arg(mark)

@@ -1,5 +1,7 @@
 #include "check/RosterUse.h"
 
+#include "platform/language/Language.h"
+
 namespace check {
 namespace {
 
@@ -50,12 +52,12 @@ void RosterUse::finish()
         if (!item || item->drawn)
             continue;
         const QString text = item->first != i
-            ? QStringLiteral("roster item %1 repeats character %2 of item %3; figures are drawn from item %3, so this "
+            ? platform::translate("check", "roster item %1 repeats character %2 of item %3; figures are drawn from item %3, so this "
                              "item is never drawn")
                   .arg(i + 1)
                   .arg(item->character)
                   .arg(item->first + 1)
-            : QStringLiteral("roster item %1, character %2, is never drawn: no figure line names it while this roster "
+            : platform::translate("check", "roster item %1, character %2, is never drawn: no figure line names it while this roster "
                              "is in force")
                   .arg(i + 1)
                   .arg(item->character);

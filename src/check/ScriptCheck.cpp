@@ -11,6 +11,8 @@
 #include "diagnostics/Diagnostic.h"
 #include "platform/pictures/PictureFormats.h"
 #include "platform/files/ScriptFile.h"
+#include "platform/language/Language.h"
+#include "platform/program/CommandLine.h"
 #include "platform/program/Version.h"
 #include "script/Intervals.h"
 #include "script/MessageText.h"
@@ -84,22 +86,23 @@ void StoryCheck::checkChapter(int16_t chapter)
     const QString file = name.shown();
     const QString path = m_files.resolve(name);
     if (!QFileInfo::exists(path)) {
-        fileProblem(file, QStringLiteral("the chapter script is missing"));
+        fileProblem(file, platform::translate("check", "the chapter script is missing"));
         return;
     }
     platform::ScriptFile script;
     if (!script.open(path, m_files.folder())) {
-        fileProblem(file, QStringLiteral("the chapter script cannot be read (%1)").arg(script.errorString()));
+        fileProblem(file, platform::translate("check", "the chapter script cannot be read (%1)").arg(script.errorString()));
         return;
     }
     if (script.atEnd()) {
-        fileProblem(file, QStringLiteral("the chapter script is empty (the chapter ends at once)"));
+        fileProblem(file, platform::translate("check", "the chapter script is empty (the chapter ends at once)"));
         return;
     }
     ChapterCheck lines(file, m_carried, m_files, m_use, m_report.findings);
     if (isUtf8Text(script.bytes())) {
         fileProblem(
-            file, QStringLiteral("the chapter script is UTF-8 text; the game reads scripts as CP932 (Shift-JIS)"));
+            file,
+            platform::translate("check", "the chapter script is UTF-8 text; the game reads scripts as CP932 (Shift-JIS)"));
         lines.setUndecodableBytesReported();
     }
     while (!script.atEnd()) {
@@ -118,14 +121,9 @@ CheckReport StoryCheck::finish()
     return std::move(m_report);
 }
 
-QString plural(int count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
-}
-
 QString usageLine()
 {
-    return QStringLiteral("Usage: arnelia-check [--format FORMAT] DIR   (arnelia-check --help tells more)\n");
+    return platform::translate("check", "Usage: arnelia-check [--format FORMAT] DIR   (arnelia-check --help tells more)\n");
 }
 
 template <typename Predicate>
@@ -181,12 +179,12 @@ int CheckReport::chaptersWithProblems() const
 QString CheckReport::summary() const
 {
     const int problems = problemCount();
-    QString text = problems == 0
-        ? QStringLiteral("no problems")
-        : QStringLiteral("%1 in %2")
-              .arg(plural(problems, "problem", "problems"), plural(chaptersWithProblems(), "chapter", "chapters"));
+    QString text = problems == 0 ? platform::translate("check", "no problems")
+                                 : platform::translate("check", "%1 in %2")
+                                       .arg(platform::translate("check", "%n problem(s)", nullptr, problems),
+                                            platform::translate("check", "%n chapter(s)", nullptr, chaptersWithProblems()));
     if (const int notes = noteCount(); notes > 0)
-        text += QStringLiteral(", ") + plural(notes, "note", "notes");
+        text = platform::translate("check", "%1, %2").arg(text, platform::translate("check", "%n note(s)", nullptr, notes));
     return text;
 }
 
@@ -224,9 +222,9 @@ Request parseArguments(const QStringList& arguments, QTextStream& out, QTextStre
     if (!parser.parse(QStringList{QStringLiteral("arnelia-check")} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
-            return {{}, {}, usageError(err, parser.errorText())};
+            return {{}, {}, usageError(err, platform::parserErrorText(parser.errorText()))};
         const QString dashes = unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        return {{}, {}, usageError(err, QStringLiteral("unknown option '%1'").arg(dashes + unknown.front()))};
+        return {{}, {}, usageError(err, platform::translate("check", "unknown option '%1'").arg(dashes + unknown.front()))};
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         // The GNU form for a program that comes with a package of another name.
@@ -238,14 +236,14 @@ Request parseArguments(const QStringList& arguments, QTextStream& out, QTextStre
     const QString formatName = parser.value(format);
     const std::optional<ReportFormat> chosen = reportFormatNamed(formatName);
     if (!chosen)
-        return {{}, {}, usageError(err, QStringLiteral("unknown format '%1' (plain or json)").arg(formatName))};
+        return {{}, {}, usageError(err, platform::translate("check", "unknown format '%1' (plain or json)").arg(formatName))};
     const QStringList folders = parser.positionalArguments();
     if (folders.isEmpty())
-        return {{}, {}, usageError(err, QStringLiteral("no data folder given"))};
+        return {{}, {}, usageError(err, platform::translate("check", "no data folder given"))};
     if (folders.size() > 1)
-        return {{}, {}, usageError(err, QStringLiteral("one data folder at a time, not %1").arg(folders.size()))};
+        return {{}, {}, usageError(err, platform::translate("check", "one data folder at a time, not %1").arg(folders.size()))};
     if (!QFileInfo(folders.front()).isDir())
-        return {{}, {}, usageError(err, QStringLiteral("%1 is not a folder").arg(folders.front()))};
+        return {{}, {}, usageError(err, platform::translate("check", "%1 is not a folder").arg(folders.front()))};
     return {folders.front(), *chosen, std::nullopt};
 }
 
@@ -263,7 +261,7 @@ int runStoryCheck(const QStringList& arguments, QTextStream& out, QTextStream& e
 
 QString storyCheckHelp()
 {
-    return QStringLiteral(
+    return platform::translate("check",
         "Usage: arnelia-check [--format FORMAT] DIR\n"
         "\n"
         "Checks the story in DIR, the folder that holds dat, img and snd beside the\n"

@@ -10,6 +10,7 @@
 #include "check/ScriptCheckFiles.h"
 #include "check/StoryUse.h"
 #include "check/TextCells.h"
+#include "platform/language/Language.h"
 #include "script/Intervals.h"
 #include "script/MessageText.h"
 #include "script/Names.h"
@@ -26,7 +27,7 @@ using script::Flow;
 using script::kRosterSize;
 using script::kCellsShown;
 using script::kLinesShown;
-const QString kNothing = QStringLiteral("the line does nothing");
+QString nothing() { return platform::translate("check", "the line does nothing"); }
 
 // A command character as the report shows it: printable ones quoted, others
 // (a tab, a byte-order mark) by their code.
@@ -67,22 +68,22 @@ void ChapterCheck::checkLine(int number, const QString& line)
         return;
     const script::ParsedLine parsed = script::parseLine(line);
     if (parsed.kind == script::LineKind::Unknown) {
-        problem(QStringLiteral("unknown command %1 (%2)").arg(shownCharacter(line.front()), kNothing));
+        problem(platform::translate("check", "unknown command %1 (%2)").arg(shownCharacter(line.front()), nothing()));
         return;
     }
     const script::Command& command = parsed.command;
     const QString code(line.front());
     if (parsed.kind == script::LineKind::NoArgument) {
         if (code == u'8' || code == u'9')
-            problem(QStringLiteral("\"%1\" without a message (%2)").arg(code, kNothing));
+            problem(platform::translate("check", "\"%1\" without a message (%2)").arg(code, nothing()));
         else
-            problem(QStringLiteral("command \"%1\" (%2) without an argument (%3)")
-                        .arg(code, QString::fromLatin1(command.row->name), kNothing));
+            problem(platform::translate("check", "command \"%1\" (%2) without an argument (%3)")
+                        .arg(code, script::commandName(*command.row), nothing()));
         return;
     }
     if (command.row->argument == script::Argument::None && !command.argument.isEmpty()) {
-        problem(QStringLiteral("command \"%1\" (%2) takes no argument; \"%3\" is ignored")
-                    .arg(code, QString::fromLatin1(command.row->name), command.argument.toString()));
+        problem(platform::translate("check", "command \"%1\" (%2) takes no argument; \"%3\" is ignored")
+                    .arg(code, script::commandName(*command.row), command.argument.toString()));
     }
     script::run(*this, command);
 }
@@ -91,19 +92,19 @@ void ChapterCheck::checkLine(int number, const QString& line)
 bool ChapterCheck::checkLineAsText(const QString& line)
 {
     if (line.contains(u'\n')) {
-        problem(QStringLiteral("the line holds a line feed without a carriage return; the game reads on to the "
+        problem(platform::translate("check", "the line holds a line feed without a carriage return; the game reads on to the "
                                "next carriage return as one line (line ends must be CR LF)"));
     }
     if (!m_undecodableReported && line.contains(QChar::ReplacementCharacter))
-        problem(QStringLiteral("the line holds bytes that are not CP932 text"));
+        problem(platform::translate("check", "the line holds bytes that are not CP932 text"));
     // An empty line does nothing, but nothing written in it is lost either:
     // authors leave them between scenes, so it is a note, not a problem.
     if (line.isEmpty()) {
-        note(QStringLiteral("empty line (%1)").arg(kNothing));
+        note(platform::translate("check", "empty line (%1)").arg(nothing()));
         return false;
     }
     if (isBlank(line)) {
-        note(QStringLiteral("line of blanks only (%1)").arg(kNothing));
+        note(platform::translate("check", "line of blanks only (%1)").arg(nothing()));
         return false;
     }
     return true;
@@ -114,22 +115,22 @@ bool ChapterCheck::checkLineAsText(const QString& line)
 Flow ChapterCheck::refused(const script::Refused& value, const script::Command& line)
 {
     const QChar code = line.code();
-    const QString what = code == u'0'   ? QStringLiteral("pause")
-                         : code == u'3' ? QStringLiteral("background")
-                         : code == u'4' ? QStringLiteral("event picture")
-                                        : QStringLiteral("figure");
-    const QString outcome = code == u'0' ? QStringLiteral("the game goes on at once") : kNothing;
+    const QString what = code == u'0'   ? platform::translate("check", "pause")
+                         : code == u'3' ? platform::translate("check", "background")
+                         : code == u'4' ? platform::translate("check", "event picture")
+                                        : platform::translate("check", "figure");
+    const QString outcome = code == u'0' ? platform::translate("check", "the game goes on at once") : nothing();
     switch (value.reason) {
     case script::Refusal::NotANumber:
-        problem(QStringLiteral("%1 \"%2\" is not a number (%3)").arg(what, line.argument.toString(), outcome));
+        problem(platform::translate("check", "%1 \"%2\" is not a number (%3)").arg(what, line.argument.toString(), outcome));
         break;
     case script::Refusal::OutsideSixteenBits:
-        problem(QStringLiteral("%1 %2 is outside 16 bits, -32768 to 32767 (%3)")
+        problem(platform::translate("check", "%1 %2 is outside 16 bits, -32768 to 32767 (%3)")
                     .arg(what, line.argument.trimmed().toString(), outcome));
         break;
     case script::Refusal::NoNegation:
-        problem(code == u'4' ? QStringLiteral("event picture -32768 has no counterpart 32768 in 16 bits (%1)").arg(kNothing)
-                             : QStringLiteral("figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)").arg(kNothing));
+        problem(code == u'4' ? platform::translate("check", "event picture -32768 has no counterpart 32768 in 16 bits (%1)").arg(nothing())
+                             : platform::translate("check", "figure -32768 cannot be mirrored: 32768 does not fit 16 bits (%1)").arg(nothing()));
         break;
     }
     return Flow::GoOn;
@@ -139,9 +140,9 @@ Flow ChapterCheck::pause(const script::Pause& value, const script::Command&)
 {
     const script::Interval& interval = value.interval;
     if (!interval.adjustment.isEmpty()) {
-        const QString outcome = interval.ms > 0 ? QStringLiteral("the game pauses %1 seconds").arg(script::kLongestSeconds)
-                                                : QStringLiteral("the game goes on at once");
-        problem(QStringLiteral("pause of %1 seconds is outside 1 to %2 (%3)")
+        const QString outcome = interval.ms > 0 ? platform::translate("check", "the game pauses %1 seconds").arg(script::kLongestSeconds)
+                                                : platform::translate("check", "the game goes on at once");
+        problem(platform::translate("check", "pause of %1 seconds is outside 1 to %2 (%3)")
                     .arg(value.seconds)
                     .arg(script::kLongestSeconds)
                     .arg(outcome));
@@ -159,18 +160,18 @@ Flow ChapterCheck::sound(const script::Sound& value, const script::Command&)
 {
     const QString name = value.file.toString();
     if (name.isEmpty()) {
-        problem(QStringLiteral("sound line without a file name (the default sound plays instead)"));
+        problem(platform::translate("check", "sound line without a file name (the default sound plays instead)"));
         return Flow::GoOn;
     }
     const script::DataName file = script::soundName(value.file);
     m_use.name(file);
     const FileVerdict verdict = m_files.sound(file);
     if (!verdict.problem.isEmpty())
-        problem(QStringLiteral("sound snd/%1 %2").arg(name, verdict.problem));
+        problem(platform::translate("check", "sound snd/%1 %2").arg(name, verdict.problem));
     // The window stays responsive while such a sound plays, but the story
     // stands still: a sound meant to be waited for is a short one.
     if (value.wait == script::SoundWait::UntilEnd && verdict.durationMs > kLongestWaitedSoundMs)
-        problem(QStringLiteral("sound snd/%1 is waited for and plays %2 s: the story stands still until it ends "
+        problem(platform::translate("check", "sound snd/%1 is waited for and plays %2 s: the story stands still until it ends "
                                "(\"2,\" lets the story go on meanwhile)")
                     .arg(name)
                     .arg(double(verdict.durationMs) / 1000.0, 0, 'f', 1));
@@ -182,14 +183,14 @@ void ChapterCheck::checkPicture(const QString& what, const script::DataName& nam
     m_use.name(name);
     const FileVerdict verdict = m_files.picture(name);
     if (!verdict.problem.isEmpty())
-        problem(QStringLiteral("%1 %2 %3").arg(what, name.shown(), verdict.problem));
+        problem(platform::translate("check", "%1 %2 %3").arg(what, name.shown(), verdict.problem));
 }
 
 Flow ChapterCheck::background(const script::Background& value, const script::Command&)
 {
     // Black and white fills name no picture.
     if (value.fill == script::Fill::Picture)
-        checkPicture(QStringLiteral("background picture"), script::backgroundName(value.picture));
+        checkPicture(platform::translate("check", "background picture"), script::backgroundName(value.picture));
     return Flow::GoOn;
 }
 
@@ -197,7 +198,7 @@ Flow ChapterCheck::eventPicture(const script::EventPicture& value, const script:
 {
     // 0 shows the background again and names no picture.
     if (value.picture != 0)
-        checkPicture(QStringLiteral("event picture"), script::eventPictureName(value.picture));
+        checkPicture(platform::translate("check", "event picture"), script::eventPictureName(value.picture));
     return Flow::GoOn;
 }
 
@@ -212,7 +213,7 @@ Flow ChapterCheck::figure(const script::Figure& value, const script::Command&)
 void ChapterCheck::checkFigureNumber(int16_t n)
 {
     if (!m_carried.rosterLoaded) {
-        problem(QStringLiteral("figure %1 comes before any roster line (the slot shows the background only)").arg(n));
+        problem(platform::translate("check", "figure %1 comes before any roster line (the slot shows the background only)").arg(n));
         return;
     }
     const int16_t index = script::RosterIndexOf(m_carried.roster, m_carried.rosterTop, n);
@@ -220,7 +221,7 @@ void ChapterCheck::checkFigureNumber(int16_t n)
     // same game window it shows.
     m_use.roster.draw(index);
     if (index > m_carried.rosterTop) {
-        problem(QStringLiteral("figure %1 is not in the roster loaded by %2 (%3)")
+        problem(platform::translate("check", "figure %1 is not in the roster loaded by %2 (%3)")
                     .arg(n)
                     .arg(rosterPlace(), slotShows(index)));
         return;
@@ -229,7 +230,7 @@ void ChapterCheck::checkFigureNumber(int16_t n)
     // opened for this chapter (from the chapter select) has none loaded
     // until the chapter's own roster line.
     if (!m_ownRoster) {
-        problem(QStringLiteral("figure %1 comes before this chapter's roster line: it shows only after %2 in the same "
+        problem(platform::translate("check", "figure %1 comes before this chapter's roster line: it shows only after %2 in the same "
                                "game window; started from the chapter select, the slot shows the background only")
                     .arg(n)
                     .arg(rosterPlace()));
@@ -239,7 +240,7 @@ void ChapterCheck::checkFigureNumber(int16_t n)
 QString ChapterCheck::rosterPlace() const
 {
     if (m_carried.rosterFile == m_file)
-        return QStringLiteral("line %1").arg(m_carried.rosterLine);
+        return platform::translate("check", "line %1").arg(m_carried.rosterLine);
     return QStringLiteral("%1:%2").arg(m_carried.rosterFile).arg(m_carried.rosterLine);
 }
 
@@ -249,8 +250,8 @@ QString ChapterCheck::slotShows(int16_t index) const
                                              ? m_carried.shown[size_t(index)]
                                              : std::nullopt;
     if (shown)
-        return QStringLiteral("the slot shows character %1, left by an older roster").arg(*shown);
-    return QStringLiteral("the slot shows the background only");
+        return platform::translate("check", "the slot shows character %1, left by an older roster").arg(*shown);
+    return platform::translate("check", "the slot shows the background only");
 }
 
 Flow ChapterCheck::message(const script::Message& value, const script::Command& line)
@@ -258,15 +259,15 @@ Flow ChapterCheck::message(const script::Message& value, const script::Command& 
     const QString command = QString(line.code());
     const script::MessageParts& parts = value.parts;
     if (parts.message.isEmpty()) {
-        problem(QStringLiteral("\"%1\" without a message").arg(command));
+        problem(platform::translate("check", "\"%1\" without a message").arg(command));
     } else {
         const QChar position = parts.positionMark;
         if (position >= u'4' && position <= u'9')
-            problem(QStringLiteral("speaker position %1 is not 0 to 3 (no balloon shows)").arg(position));
+            problem(platform::translate("check", "speaker position %1 is not 0 to 3 (no balloon shows)").arg(position));
         else if (position < u'0' || position > u'3')
-            problem(QStringLiteral("speaker position \"%1\" is not a digit 0 to 3 (no balloon shows)").arg(position));
+            problem(platform::translate("check", "speaker position \"%1\" is not a digit 0 to 3 (no balloon shows)").arg(position));
         if (!parts.hasText) {
-            problem(QStringLiteral("message \"%1\" has no speaker name or text").arg(parts.message));
+            problem(platform::translate("check", "message \"%1\" has no speaker name or text").arg(parts.message));
         } else {
             // The game's own names, with its warnings kept out of the
             // report: what they say is said here in the checker's words.
@@ -294,7 +295,7 @@ void ChapterCheck::checkMessageLines(const QStringList& lines)
     for (int i = 0; i < int(lines.size()); ++i) {
         const int cells = visibleCells(lines[i]);
         if (cells > kCellsShown)
-            problem(QStringLiteral("message line %1 is %2 cells wide; only %3 show")
+            problem(platform::translate("check", "message line %1 is %2 cells wide; only %3 show")
                         .arg(i + 1)
                         .arg(cells)
                         .arg(kCellsShown));
@@ -308,9 +309,9 @@ void ChapterCheck::checkMessageLines(const QStringList& lines)
         m_drawnRows.insert(i, m_number);
     }
     if (lastShown > kLinesShown)
-        problem(QStringLiteral("message has %1 text lines; only %2 show").arg(lastShown).arg(kLinesShown));
+        problem(platform::translate("check", "message has %1 text lines; only %2 show").arg(lastShown).arg(kLinesShown));
     if (drawnOver) {
-        problem(QStringLiteral("message is drawn over the message of line %1 (nothing clears the window between them)")
+        problem(platform::translate("check", "message is drawn over the message of line %1 (nothing clears the window between them)")
                     .arg(drawnOver));
     }
 }
@@ -335,7 +336,7 @@ Flow ChapterCheck::roster(const script::RosterList& value, const script::Command
 {
     const script::RosterLine& roster = value.line;
     if (roster.cut) {
-        problem(QStringLiteral("roster of %1 items; only %2 fit (items %3 to %1 are not loaded)")
+        problem(platform::translate("check", "roster of %1 items; only %2 fit (items %3 to %1 are not loaded)")
                     .arg(roster.listed)
                     .arg(kRosterSize)
                     .arg(kRosterSize + 1));
@@ -356,7 +357,7 @@ Flow ChapterCheck::roster(const script::RosterList& value, const script::Command
 void ChapterCheck::loadRosterItem(int index, const script::RosterItem& item)
 {
     if (!item.character) {
-        problem(QStringLiteral("roster item %1 \"%2\" is not a character number (it shows no figure)")
+        problem(platform::translate("check", "roster item %1 \"%2\" is not a character number (it shows no figure)")
                     .arg(index + 1)
                     .arg(item.text.toString()));
         m_carried.roster[size_t(index)] = 0;
@@ -369,7 +370,7 @@ void ChapterCheck::loadRosterItem(int index, const script::RosterItem& item)
     m_use.name(name);
     const FileVerdict verdict = m_files.picture(name);
     if (!verdict.problem.isEmpty())
-        problem(QStringLiteral("character %1 (roster item %2): picture %3 %4")
+        problem(platform::translate("check", "character %1 (roster item %2): picture %3 %4")
                     .arg(character)
                     .arg(index + 1)
                     .arg(name.shown(), verdict.problem));

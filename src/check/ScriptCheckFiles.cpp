@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
+#include "platform/language/Language.h"
 #include "platform/pictures/DecodedPicture.h"
 #include "platform/sound/decode/SoundDecode.h"
 
@@ -14,13 +15,14 @@ namespace {
 
 // A file the game does not open at all, said as what it is rather than as
 // data that does not decode; empty for any other problem.
-QString notOpened(const std::vector<diag::Diagnostic>& problems, const char* instead)
+QString notOpened(const std::vector<diag::Diagnostic>& problems, const QString& instead)
 {
     for (const diag::Diagnostic& problem : problems) {
         if (problem.kind == diag::Kind::FileLeadsOut || problem.kind == diag::Kind::FileNotRegular) {
-            // "it leads out of ..." follows the file's name as "leads out of ...".
+            // "it leads out of ..." follows the file's name as "leads out of
+            // ..."; a language that says it without "it" keeps it whole.
             const QString what = problem.what.startsWith(QStringLiteral("it ")) ? problem.what.mid(3) : problem.what;
-            return QStringLiteral("%1; %2").arg(what, QLatin1String(instead));
+            return platform::translate("check", "%1; %2").arg(what, instead);
         }
     }
     return {};
@@ -32,11 +34,11 @@ FileVerdict decodePicture(const storyfile::StoryPath& file)
 {
     const diag::Checked<pictures::DecodedPicture> decoded = pictures::decodePicture(file);
     const bool usable = !decoded.value.isNull();
-    if (const QString refused = notOpened(decoded.problems, "the game does not show it"); !refused.isEmpty())
+    if (const QString refused = notOpened(decoded.problems, platform::translate("check", "the game does not show it")); !refused.isEmpty())
         return {false, refused};
     QStringList words;
     for (const diag::Diagnostic& problem : decoded.problems)
-        words << (usable ? problem.what : QStringLiteral("does not decode as a picture (%1)").arg(problem.what));
+        words << (usable ? problem.what : platform::translate("check", "does not decode as a picture (%1)").arg(problem.what));
     return {usable, words.join(QStringLiteral("; "))};
 }
 
@@ -44,10 +46,10 @@ FileVerdict decodePicture(const storyfile::StoryPath& file)
 FileVerdict decodeSound(const storyfile::StoryPath& file)
 {
     const diag::Checked<sound::SoundVerdict> verdict = sound::checkSound(file);
-    if (const QString refused = notOpened(verdict.problems, "the default sound plays instead"); !refused.isEmpty())
+    if (const QString refused = notOpened(verdict.problems, platform::translate("check", "the default sound plays instead")); !refused.isEmpty())
         return {false, refused};
     if (!verdict.value.plays)
-        return {false, QStringLiteral("does not decode as a wave file (%1; the default sound plays instead)")
+        return {false, platform::translate("check", "does not decode as a wave file (%1; the default sound plays instead)")
                            .arg(verdict.problems.empty() ? QString() : verdict.problems.front().what)};
     return {true, {}, verdict.value.durationMs};
 }
@@ -66,12 +68,12 @@ FileVerdict DataFiles::checkPicture(const script::DataName& name) const
 {
     const QString path = resolve(name);
     if (path.isEmpty())
-        return {false, QStringLiteral("is not a name inside the data folder")};
+        return {false, platform::translate("check", "is not a name inside the data folder")};
     const QFileInfo info(path);
     if (!info.exists())
-        return {false, QStringLiteral("is missing")};
+        return {false, platform::translate("check", "is missing")};
     if (info.isDir())
-        return {false, QStringLiteral("is a folder, not a picture")};
+        return {false, platform::translate("check", "is a folder, not a picture")};
     return decodePicture({m_folder, path});
 }
 
@@ -79,7 +81,7 @@ FileVerdict DataFiles::checkSound(const script::DataName& name) const
 {
     const QString path = resolve(name);
     if (path.isEmpty())
-        return {false, QStringLiteral("is not in the folder snd (the line plays nothing)")};
+        return {false, platform::translate("check", "is not in the folder snd (the line plays nothing)")};
     const QFileInfo info(path);
     if (!info.exists()) {
         // A blank typed around a name is easily missed in the script.
@@ -87,8 +89,8 @@ FileVerdict DataFiles::checkSound(const script::DataName& name) const
         if (trimmed != name.file && !trimmed.isEmpty()
             && QFileInfo::exists(resolve(script::soundName(trimmed))))
             return {
-                false, QStringLiteral("is missing; snd/%1 exists, without the blanks around the name").arg(trimmed)};
-        return {false, QStringLiteral("is missing (the default sound plays instead)")};
+                false, platform::translate("check", "is missing; snd/%1 exists, without the blanks around the name").arg(trimmed)};
+        return {false, platform::translate("check", "is missing (the default sound plays instead)")};
     }
     return decodeSound({m_folder, path});
 }

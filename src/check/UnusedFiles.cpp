@@ -2,6 +2,7 @@
 
 #include "check/ScriptCheckFiles.h"
 #include "platform/files/DataPath.h"
+#include "platform/language/Language.h"
 #include "script/Names.h"
 #include "state/Int16.h"
 
@@ -63,13 +64,13 @@ QString unusedPicture(const Named& named)
 {
     switch (named.role) {
     case Role::Background:
-        return QStringLiteral("unused picture: no line shows background %1").arg(named.number);
+        return platform::translate("check", "unused picture: no line shows background %1").arg(named.number);
     case Role::EventPicture:
-        return QStringLiteral("unused picture: no line shows event picture %1").arg(named.number);
+        return platform::translate("check", "unused picture: no line shows event picture %1").arg(named.number);
     case Role::Character:
         break;
     }
-    return QStringLiteral("unused picture: no roster line loads character %1").arg(named.number);
+    return platform::translate("check", "unused picture: no roster line loads character %1").arg(named.number);
 }
 
 // A file that another of the same name in another case stands in front of:
@@ -78,17 +79,17 @@ QString hiddenPicture(const Named& named, const QString& read)
 {
     switch (named.role) {
     case Role::Background:
-        return QStringLiteral("unused picture: background %1 is read from %2, which the game finds first")
+        return platform::translate("check", "unused picture: background %1 is read from %2, which the game finds first")
             .arg(named.number)
             .arg(read);
     case Role::EventPicture:
-        return QStringLiteral("unused picture: event picture %1 is read from %2, which the game finds first")
+        return platform::translate("check", "unused picture: event picture %1 is read from %2, which the game finds first")
             .arg(named.number)
             .arg(read);
     case Role::Character:
         break;
     }
-    return QStringLiteral("unused picture: the picture of character %1 is read from %2, which the game finds first")
+    return platform::translate("check", "unused picture: the picture of character %1 is read from %2, which the game finds first")
         .arg(named.number)
         .arg(read);
 }
@@ -150,11 +151,11 @@ QString UnusedFiles::pictureText(const QString& path, const QString& imgFolder) 
 {
     const QFileInfo info(path);
     if (info.path() != imgFolder)
-        return QStringLiteral("unused picture: no line can show it, as pictures are read from img itself, not from "
+        return platform::translate("check", "unused picture: no line can show it, as pictures are read from img itself, not from "
                               "folders in it");
     const std::optional<Named> named = namedBy(info.fileName());
     if (!named)
-        return QStringLiteral("unused picture: no line can show it under the picture naming rules");
+        return platform::translate("check", "unused picture: no line can show it under the picture naming rules");
     if (m_named.contains(named->name.path()))
         return hiddenPicture(*named, shown(m_files.resolve(named->name)));
     return unusedPicture(*named);
@@ -173,7 +174,7 @@ void UnusedFiles::sounds(std::vector<Finding>& notes) const
 {
     for (const QString& path : filesBelow(platform::resolveBelow(m_folder, QStringLiteral("snd")))) {
         if (!m_used.contains(path))
-            notes.push_back({shown(path), 0, Severity::Note, QStringLiteral("unused sound: no sound line plays it")});
+            notes.push_back({shown(path), 0, Severity::Note, platform::translate("check", "unused sound: no sound line plays it")});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "diagnostics/Diagnostic.h"
 
+#include "platform/language/Language.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -28,7 +30,7 @@ QString Where::describe() const
 {
     if (file.isEmpty())
         return {};
-    return line > 0 ? QStringLiteral("%1 line %2").arg(file).arg(line) : file;
+    return line > 0 ? platform::translate("diagnostics", "%1 line %2").arg(file).arg(line) : file;
 }
 
 QString Diagnostic::describe() const
@@ -83,8 +85,10 @@ QString escapedForTerminal(QStringView text)
 
 void printToStandardError(const Diagnostic& problem)
 {
-    const QByteArray text = textForTerminal(problem.describe()).toUtf8();
-    std::fprintf(stderr, "arnelia: warning: %s\n", text.constData());
+    // The program's name leads, as in every Unix program's messages; the rest
+    // is for a person and so in the player's language.
+    const QString line = platform::translate("diagnostics", "warning: %1").arg(textForTerminal(problem.describe()));
+    std::fprintf(stderr, "arnelia: %s\n", line.toUtf8().constData());
     std::fflush(stderr);
 }
 

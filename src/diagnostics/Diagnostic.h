@@ -89,7 +89,8 @@ struct Checked {
 };
 
 // Where reported problems go. The game prints each on standard error as
-// "arnelia: warning: <describe()>"; the checker and tests install a sink that
+// "arnelia: warning: <describe()>" (the words after "arnelia:" in the player's
+// language); the checker and tests install a sink that
 // collects them instead, for as long as a `ScopedSink` lives.
 using Sink = std::function<void(const Diagnostic&)>;
 

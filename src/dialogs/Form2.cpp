@@ -1,5 +1,6 @@
 #include "dialogs/Form2.h"
 
+#include "platform/language/Language.h"
 #include "platform/toolkit/WindowScale.h"
 
 #include "dialogs/ArrowScrollBar.h"
@@ -84,7 +85,7 @@ int buttonIndex(const settings::NumberKey& row, int16_t value)
 {
     if (row.holds(value))
         return value;
-    Module1::warnSetting(QStringLiteral("settings dialog: %1 %2 has no button; showing %3")
+    Module1::warnSetting(platform::translate("dialogs", "settings dialog: %1 %2 has no button; showing %3")
                              .arg(QString::fromLatin1(row.key), QString::number(value), QString::number(row.fallback)));
     return row.fallback;
 }
@@ -106,7 +107,7 @@ QString Form2::soundOffHelp() { return QStringLiteral("効果音を再生しま�
 Form2::Form2(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::CaptionlessDialog, QSize(300, 300))
 {
     setBackground(dialogs::Artwork::dialogBackground());
-    setAccessibleName(QStringLiteral("設定"));
+    setAccessibleName(platform::translate("dialogs", "Settings"));
     buildControls();
     // The arrow keys of every option button (and the advance buttons' moves).
     for (QRadioButton* button : Option1)
@@ -223,7 +224,7 @@ void Form2::buildModeGroup()
 
     VScroll1 = new dialogs::ArrowScrollBar(Frame2);
     VScroll1->setGeometry(232, 0, 17, 17);
-    VScroll1->setAccessibleName(QStringLiteral("オートで次のメッセージを表示するまでの秒数"));
+    VScroll1->setAccessibleName(platform::translate("dialogs", "Seconds before the next message in automatic advance"));
     // The lowest at the top, the highest at the bottom.
     VScroll1->setRange(settings::kMessageTimer.lowest, settings::kMessageTimer.highest);
     VScroll1->setSingleStep(1);
@@ -285,7 +286,7 @@ void Form2::Load()
     const settings::NumberKey& row = settings::kMessageTimer;
     const int16_t timer = std::clamp<int16_t>(state.Message_timer, row.lowest, row.highest);
     if (timer != state.Message_timer)
-        Module1::warnSetting(QStringLiteral("settings dialog: %1 %2 lies outside %3 to %4; showing %5")
+        Module1::warnSetting(platform::translate("dialogs", "settings dialog: %1 %2 lies outside %3 to %4; showing %5")
                                  .arg(QString::fromLatin1(row.key), QString::number(state.Message_timer),
                                       QString::number(row.lowest), QString::number(row.highest),
                                       QString::number(timer)));

@@ -2,6 +2,7 @@
 
 #include "dialogs/KeyboardPanel.h"
 #include "dialogs/ScreenSupport.h"
+#include "platform/language/Language.h"
 #include "platform/pad/PadEvent.h"
 #include "platform/toolkit/InputSource.h"
 #include "platform/toolkit/Fonts.h"
@@ -25,7 +26,7 @@ Form3::Form3(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
     dialogs::setColours(this, Qt::white, Qt::black);
     const QFont font = platform::designFont(platform::kPGothic, 12);
 
-    setAccessibleName(QStringLiteral("名前の入力"));
+    setAccessibleName(platform::translate("dialogs", "Name entry"));
     Label4 = new QLabel(QStringLiteral("彼の名前を入力してください"), this);
     Label4->setGeometry(0, 0, 217, 17);
     Label4->setFont(font);
@@ -51,7 +52,7 @@ Form3::Form3(QWidget* parent) : DesignedWindow(parent, dialogs::WindowKind::Capt
 
     // Beside the text box, where the design leaves the row empty. Reached by
     // Tab after OK; a click leaves the focus in the text box.
-    keyboardButton = new QPushButton(QStringLiteral("キーボード"), this);
+    keyboardButton = new QPushButton(platform::translate("dialogs", "Keyboard"), this);
     keyboardButton->setGeometry(128, 16, 72, 25);
     keyboardButton->setFont(platform::designFont(platform::kPGothic, 9));
     keyboardButton->setAutoDefault(false);

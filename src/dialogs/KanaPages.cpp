@@ -1,5 +1,7 @@
 #include "dialogs/KanaPages.h"
 
+#include "platform/language/Language.h"
+
 #include <array>
 
 namespace dialogs::keyboard {
@@ -64,13 +66,13 @@ QString pageName(Page page)
 {
     switch (page) {
     case Page::Katakana:
-        return QStringLiteral("カタカナ");
+        return platform::translate("dialogs", "Katakana");
     case Page::Latin:
-        return QStringLiteral("英数");
+        return platform::translate("dialogs", "Letters");
     case Page::Hiragana:
         break;
     }
-    return QStringLiteral("ひらがな");
+    return platform::translate("dialogs", "Hiragana");
 }
 
 bool hasVoicingKeys(Page page)

@@ -1,5 +1,6 @@
 #include "dialogs/KeyboardPanel.h"
 
+#include "platform/language/Language.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/WindowScale.h"
 
@@ -36,8 +37,8 @@ const QColor kFace(244, 244, 244);
 const QColor kEdge(200, 200, 200);
 const QColor kActiveTab(218, 228, 248);
 
-QString backspaceCaption() { return QStringLiteral("削除"); }
-QString spaceCaption() { return QStringLiteral("空白"); }
+QString backspaceCaption() { return platform::translate("dialogs", "Delete"); }
+QString spaceCaption() { return platform::translate("dialogs", "Space"); }
 
 QPointF centreOf(const QRect& rect)
 {

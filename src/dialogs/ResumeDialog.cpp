@@ -1,5 +1,6 @@
 #include "dialogs/ResumeDialog.h"
 
+#include "platform/language/Language.h"
 #include "platform/toolkit/Fonts.h"
 
 #include <QLabel>
@@ -17,21 +18,21 @@ ResumeDialog::ResumeDialog(QWidget* parent) : DesignedWindow(parent, WindowKind:
     setColours(this, Qt::white, Qt::black);
     const QFont font = platform::designFont(platform::kPGothic, 12);
 
-    prompt = new QLabel(QStringLiteral("前回の続きから始めますか？"), this);
+    prompt = new QLabel(platform::translate("dialogs", "Resume where you left off?"), this);
     prompt->setGeometry(8, 6, kSize.width() - 16, 20);
     setAccessibleName(prompt->text());
     prompt->setFont(font);
     prompt->setAlignment(Qt::AlignCenter);
     setColours(prompt, Qt::white, Qt::black);
 
-    yes = new QPushButton(QStringLiteral("はい"), this);
+    yes = new QPushButton(platform::translate("dialogs", "Yes"), this);
     yes->setGeometry(48, 32, 65, 25);
     yes->setFont(font);
     yes->setDefault(true);
     yes->setAutoDefault(true);
     connect(yes, &QPushButton::clicked, this, &QDialog::accept);
 
-    no = new QPushButton(QStringLiteral("いいえ"), this);
+    no = new QPushButton(platform::translate("dialogs", "No"), this);
     no->setGeometry(127, 32, 65, 25);
     no->setFont(font);
     no->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "effects/EffectSupport.h"
+#include "platform/language/Language.h"
 
 #include <optional>
 
@@ -67,7 +68,7 @@ void drawBitmapMasked(const HDC& hdc, int32_t left, int32_t top, int32_t width, 
     BITMAP info;
     if (!picture.bitmap || GetObjectA(picture.bitmap, int(sizeof(BITMAP)), &info) == 0 || info.bmWidth <= 0
         || info.bmHeight <= 0) {
-        diag::report({diag::Kind::Drawing, QStringLiteral("a bitmap picture without pixels was not drawn")});
+        diag::report({diag::Kind::Drawing, platform::translate("effects", "a bitmap picture without pixels was not drawn")});
         return;
     }
     const int32_t bw = info.bmWidth;
@@ -102,7 +103,7 @@ void drawBitmapMasked(const HDC& hdc, int32_t left, int32_t top, int32_t width, 
 void drawIcon(const HDC& hdc, int32_t left, int32_t top, int32_t width, int32_t height, const HICON& icon)
 {
     if (!icon) {
-        diag::report({diag::Kind::Drawing, QStringLiteral("an icon picture without an icon was not drawn")});
+        diag::report({diag::Kind::Drawing, platform::translate("effects", "an icon picture without an icon was not drawn")});
         return;
     }
     // An icon keeps its own transparency and is never mirrored; a requested

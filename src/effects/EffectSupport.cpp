@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "effects/DrawEffect.h"
+#include "platform/language/Language.h"
 
 #include <utility>
 
@@ -78,7 +79,7 @@ COLORREF plainColor(OLE_COLOR color)
     if (OleTranslateColor(color, nullptr, &out) != 0) {
         // A reference to a system colour that does not exist: draw with the
         // colour's own low 24 bits rather than with something undefined.
-        diag::report({diag::Kind::Drawing, QStringLiteral("colour %1 cannot be translated; using %2")
+        diag::report({diag::Kind::Drawing, platform::translate("effects", "colour %1 cannot be translated; using %2")
                                                          .arg(hex(color, 8), hex(color & 0xFFFFFFu, 6))});
         out = color & 0xFFFFFFu;
     }
@@ -94,7 +95,7 @@ bool regionTooLarge(int64_t width, int64_t height)
     if (width * height <= kMaxPixels)
         return false;
     diag::report({diag::Kind::Drawing,
-                  QStringLiteral("a %1 x %2 effect region is too large; it is left as it is").arg(width).arg(height)});
+                  platform::translate("effects", "a %1 x %2 effect region is too large; it is left as it is").arg(width).arg(height)});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "menus/MenuAccessible.h"
 
 #include "menus/ItemPicture.h"
+#include "platform/language/Language.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -45,6 +46,8 @@ void installMenuAccessibility()
     (void)installed;
 }
 
+// The product title, as the title art shows it and the game window's
+// caption gives it: the same in every language.
 QString titleMenuName()
 {
     return QStringLiteral("アルネリア");
@@ -52,12 +55,12 @@ QString titleMenuName()
 
 QString chapterSelectName()
 {
-    return QStringLiteral("チャプター選択");
+    return platform::translate("menus", "Chapter select");
 }
 
 QString profilePageName()
 {
-    return QStringLiteral("プロフィール");
+    return platform::translate("menus", "Profiles");
 }
 
 } // namespace menus

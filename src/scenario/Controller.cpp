@@ -1,6 +1,7 @@
 #include "scenario/Controller.h"
 
 #include "platform/files/DataPath.h"
+#include "platform/language/Language.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/MessageBox.h"
 #include "platform/toolkit/Timer.h"
@@ -176,7 +177,7 @@ bool Controller::openScript(int16_t chapter)
     m_lineNumber = 0;
     const QString path = platform::dataPath(name.path());
     if (path.isEmpty()) {
-        reportMissingScript(m_fileName, QStringLiteral("not a path in the data folder"), diag::Kind::NameRefused);
+        reportMissingScript(m_fileName, platform::translate("scenario", "not a path in the data folder"), diag::Kind::NameRefused);
         return false;
     }
     if (!m_file.open(path)) {
@@ -187,7 +188,7 @@ bool Controller::openScript(int16_t chapter)
     // the game goes on. It is most likely a file that lost its text, though.
     if (m_file.atEnd())
         diag::report({diag::Kind::ScriptLine,
-                      QStringLiteral("the chapter script is empty; the chapter ends at once: %1")
+                      platform::translate("scenario", "the chapter script is empty; the chapter ends at once: %1")
                           .arg(QDir::toNativeSeparators(path)),
                       {m_fileName}});
     m_view.scriptOpened(path);
@@ -200,9 +201,11 @@ bool Controller::openScript(int16_t chapter)
 void Controller::reportMissingScript(const QString& path, const QString& reason, diag::Kind kind)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    diag::report({kind, QStringLiteral("the chapter script cannot be opened (%1): %2").arg(reason, shown), {m_fileName}});
+    diag::report({kind, platform::translate("scenario", "the chapter script cannot be opened (%1): %2").arg(reason, shown), {m_fileName}});
     QPointer<QWidget> window(m_view.widget());
-    m_messageBox(QStringLiteral("シナリオファイルを開けません。\n%1").arg(shown), QStringLiteral("アルネリア"), window);
+    // The box's title is the game window's caption, the product title.
+    m_messageBox(platform::translate("scenario", "The scenario file cannot be opened.\n%1").arg(shown),
+                 QStringLiteral("アルネリア"), window);
     if (window && !windowGone())
         m_view.closeWindow();
 }
@@ -217,12 +220,12 @@ void Controller::AdvanceScript()
     // hidden, keys are dropped, the timers are stopped); should something
     // still try, it must not read lines out from under the first run.
     if (m_running) {
-        diag::report({diag::Kind::ScriptLine, QStringLiteral("an advance came while lines were running; ignored"),
+        diag::report({diag::Kind::ScriptLine, platform::translate("scenario", "an advance came while lines were running; ignored"),
                       currentLine()});
         return;
     }
     if (!m_file.isOpen()) {
-        diag::report({diag::Kind::ScriptLine, QStringLiteral("no script is open; nothing to advance"), {m_fileName}});
+        diag::report({diag::Kind::ScriptLine, platform::translate("scenario", "no script is open; nothing to advance"), {m_fileName}});
         return;
     }
     QPointer<QWidget> window(m_view.widget());

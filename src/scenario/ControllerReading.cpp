@@ -6,6 +6,7 @@
 #include "scenario/Controller.h"
 
 #include "platform/files/DataPath.h"
+#include "platform/language/Language.h"
 #include "platform/sound/Sound.h"
 #include "platform/toolkit/ClickLabel.h"
 #include "platform/toolkit/Timer.h"
@@ -139,7 +140,7 @@ bool Controller::openAt(const state::ReadingPlace& place)
                            : 0;
     if (target == 0) {
         diag::report({diag::Kind::ScriptLine,
-                      QStringLiteral("the message the chapter was left at is no longer in its script; the chapter "
+                      platform::translate("scenario", "the message the chapter was left at is no longer in its script; the chapter "
                                      "starts from its beginning"),
                       {m_fileName, place.line}});
         AdvanceScript();

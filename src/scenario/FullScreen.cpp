@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "dialogs/ScreenSupport.h"
+#include "platform/language/Language.h"
 #include "platform/toolkit/WindowScale.h"
 #include "state/SettingsStore.h"
 
@@ -47,7 +48,7 @@ void FullScreen::restore()
     const QString stored = SettingsStore::ReadValue(kSettingsKey, 0);
     if (stored != QLatin1String("0") && stored != QLatin1String("1")) {
         diag::report({diag::Kind::SettingValue,
-                      QStringLiteral("%1 is \"%2\", not 0 or 1; the game window opens in a window")
+                      platform::translate("scenario", "%1 is \"%2\", not 0 or 1; the game window opens in a window")
                           .arg(kSettingsKey, stored)});
         return;
     }

@@ -1,5 +1,6 @@
 #include "scenario/GameAccess.h"
 
+#include "platform/language/Language.h"
 #include "platform/speech/Speech.h"
 #include "platform/speech/SpokenFocus.h"
 #include "script/MessageText.h"
@@ -35,7 +36,7 @@ GameAccess::GameAccess(QWidget* form, QWidget* scene, stage::MessageWindow& wind
 
 QString GameAccess::sceneName()
 {
-    return QStringLiteral("場面。クリックすると設定を開きます");
+    return platform::translate("scenario", "The scene. A click opens the settings");
 }
 
 void GameAccess::chapterTitleShown(const QString& caption)

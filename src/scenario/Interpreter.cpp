@@ -4,6 +4,7 @@
 #include "scenario/Interpreter.h"
 
 #include "platform/files/DataPath.h"
+#include "platform/language/Language.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/Cp932.h"
 #include "platform/toolkit/ClickLabel.h"
@@ -81,12 +82,12 @@ Flow Interpreter::sound(const script::Sound& value, const script::Command& comma
     const QString relative = script::soundName(value.file).path();
     if (platform::dataPath(relative).isEmpty()) {
         diag::report({diag::Kind::NameRefused,
-                      QStringLiteral("sound \"%1\" is not in the folder snd; not played").arg(value.file), command.where});
+                      platform::translate("scenario", "sound \"%1\" is not in the folder snd; not played").arg(value.file), command.where});
         return Flow::GoOn;
     }
     if (!platform::hasCp932Form(relative))
         diag::report({diag::Kind::ScriptLine,
-                      QStringLiteral("the sound's name has characters without a CP932 form: %1").arg(relative), command.where});
+                      platform::translate("scenario", "the sound's name has characters without a CP932 form: %1").arg(relative), command.where});
     if (!waits) {
         platform::sndPlaySoundA(platform::soundPathBytes(relative), platform::SND_ASYNC);
         return Flow::GoOn;

@@ -3,6 +3,7 @@
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
 #include "platform/files/ScriptFile.h"
+#include "platform/language/Language.h"
 #include "platform/toolkit/Timer.h"
 #include "script/Command.h"
 #include "script/Names.h"
@@ -77,7 +78,7 @@ void ScriptWatch::settleTicked()
         if (!m_goneSaid) {
             m_goneSaid = true;
             diag::report({diag::Kind::FileMissing,
-                          QStringLiteral("the chapter script %1 is gone; the game goes on with the lines it has")
+                          platform::translate("scenario", "the chapter script %1 is gone; the game goes on with the lines it has")
                               .arg(QDir::toNativeSeparators(m_path))});
         }
         return;
@@ -107,7 +108,7 @@ QString startLineProblem(int16_t chapter, int line)
     const QString path = platform::dataPath(name.path());
     platform::ScriptFile script;
     if (path.isEmpty() || !script.open(path))
-        return QStringLiteral("the script of chapter %1 (%2) cannot be read").arg(chapter).arg(name.shown());
+        return platform::translate("scenario", "the script of chapter %1 (%2) cannot be read").arg(chapter).arg(name.shown());
     while (!script.atEnd()) {
         const QString text = script.readLine();
         if (script.lineNumber() < line)
@@ -115,11 +116,11 @@ QString startLineProblem(int16_t chapter, int line)
         const script::ParsedLine parsed = script::parseLine(text);
         if (parsed.kind == script::LineKind::Command && std::holds_alternative<script::Message>(parsed.command.value))
             return {};
-        return QStringLiteral("line %1 of %2 is not a message (\"8\" or \"9\"): %3")
+        return platform::translate("scenario", "line %1 of %2 is not a message (\"8\" or \"9\"): %3")
             .arg(line)
             .arg(name.shown(), text.left(40));
     }
-    return QStringLiteral("%1 has %2 lines; there is no line %3").arg(name.shown()).arg(script.lineNumber()).arg(line);
+    return platform::translate("scenario", "%1 has %2 lines; there is no line %3").arg(name.shown()).arg(script.lineNumber()).arg(line);
 }
 
 } // namespace scenario

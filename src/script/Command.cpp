@@ -1,5 +1,6 @@
 #include "script/Command.h"
 
+#include "platform/language/Language.h"
 #include "script/Arguments.h"
 #include "state/Int16.h"
 
@@ -36,7 +37,7 @@ Refused notANumber(const Command& command)
 {
     return {numberRefusal(command),
             {diag::Kind::ScriptNumber,
-             QStringLiteral("\"%1\": \"%2\" is not a number from -32768 to 32767; line skipped")
+             platform::translate("script", "\"%1\": \"%2\" is not a number from -32768 to 32767; line skipped")
                  .arg(command.text.toString(), command.argument.toString()),
              command.where}};
 }
@@ -47,7 +48,7 @@ Refused noNegation(const Command& command)
 {
     return {Refusal::NoNegation,
             {diag::Kind::ScriptNumber,
-             QStringLiteral("\"%1\": %2 has no positive counterpart in 16 bits; line skipped")
+             platform::translate("script", "\"%1\": %2 has no positive counterpart in 16 bits; line skipped")
                  .arg(command.text.toString(), QString::number(*command.number)),
              command.where}};
 }
@@ -60,7 +61,7 @@ CommandValue decodePause(const Command& command)
     if (!command.number) {
         return Refused{numberRefusal(command),
                        {diag::Kind::ScriptNumber,
-                        QStringLiteral("pause \"%1\" is not a 16-bit number; going on at once").arg(command.argument),
+                        platform::translate("script", "pause \"%1\" is not a 16-bit number; going on at once").arg(command.argument),
                         command.where}};
     }
     return Pause{*command.number, pauseInterval(*command.number)};
@@ -148,24 +149,25 @@ CommandValue decodeHideTitle(const Command&)
     return ChapterTitle{false};
 }
 
-// The one command table of the program.
+// The one command table of the program. Its names are marked for lupdate
+// and given in the player's language by commandName.
 constexpr std::array<CommandRow, 16> kCommands{{
-    {u'0', Argument::Number, "pause", &decodePause},
-    {u'1', Argument::Text, "sound, waiting", &decodeSoundWaiting},
-    {u'2', Argument::Text, "sound", &decodeSound},
-    {u'3', Argument::Number, "background", &decodeBackground},
-    {u'4', Argument::Number, "event picture", &decodeEventPicture},
-    {u'5', Argument::Number, "left figure", &decodeFigure},
-    {u'6', Argument::Number, "centre figure", &decodeFigure},
-    {u'7', Argument::Number, "right figure", &decodeFigure},
-    {u'8', Argument::Text, "message, waiting", &decodeMessageWaiting},
-    {u'9', Argument::Text, "message", &decodeMessage},
-    {u'A', Argument::None, "black-out", &decodeBlackOut},
-    {u'B', Argument::List, "roster", &decodeRoster},
-    {u'C', Argument::None, "first hero's name", &decodeFirstHero},
-    {u'D', Argument::None, "chapter title", &decodeShowTitle},
-    {u'E', Argument::None, "hide chapter title", &decodeHideTitle},
-    {u'F', Argument::None, "second hero's name", &decodeSecondHero},
+    {u'0', Argument::Number, QT_TRANSLATE_NOOP("script", "pause"), &decodePause},
+    {u'1', Argument::Text, QT_TRANSLATE_NOOP("script", "sound, waiting"), &decodeSoundWaiting},
+    {u'2', Argument::Text, QT_TRANSLATE_NOOP("script", "sound"), &decodeSound},
+    {u'3', Argument::Number, QT_TRANSLATE_NOOP("script", "background"), &decodeBackground},
+    {u'4', Argument::Number, QT_TRANSLATE_NOOP("script", "event picture"), &decodeEventPicture},
+    {u'5', Argument::Number, QT_TRANSLATE_NOOP("script", "left figure"), &decodeFigure},
+    {u'6', Argument::Number, QT_TRANSLATE_NOOP("script", "centre figure"), &decodeFigure},
+    {u'7', Argument::Number, QT_TRANSLATE_NOOP("script", "right figure"), &decodeFigure},
+    {u'8', Argument::Text, QT_TRANSLATE_NOOP("script", "message, waiting"), &decodeMessageWaiting},
+    {u'9', Argument::Text, QT_TRANSLATE_NOOP("script", "message"), &decodeMessage},
+    {u'A', Argument::None, QT_TRANSLATE_NOOP("script", "black-out"), &decodeBlackOut},
+    {u'B', Argument::List, QT_TRANSLATE_NOOP("script", "roster"), &decodeRoster},
+    {u'C', Argument::None, QT_TRANSLATE_NOOP("script", "first hero's name"), &decodeFirstHero},
+    {u'D', Argument::None, QT_TRANSLATE_NOOP("script", "chapter title"), &decodeShowTitle},
+    {u'E', Argument::None, QT_TRANSLATE_NOOP("script", "hide chapter title"), &decodeHideTitle},
+    {u'F', Argument::None, QT_TRANSLATE_NOOP("script", "second hero's name"), &decodeSecondHero},
 }};
 
 // Each value reaches the handler's method of its type; a value type without
@@ -191,6 +193,11 @@ struct Dispatch {
 std::span<const CommandRow> commandTable()
 {
     return kCommands;
+}
+
+QString commandName(const CommandRow& row)
+{
+    return platform::translate("script", row.name);
 }
 
 const CommandRow* findCommand(QChar code)
@@ -221,9 +228,9 @@ ParsedLine parseLine(QStringView line, const diag::Where& where)
     if (row->argument != Argument::None && line.size() < 2) {
         parsed.kind = LineKind::NoArgument;
         parsed.problems.push_back({diag::Kind::ScriptLine,
-                                   QStringLiteral("command \"%1\" (%2) has no argument; line skipped")
+                                   platform::translate("script", "command \"%1\" (%2) has no argument; line skipped")
                                        .arg(line.front())
-                                       .arg(QString::fromLatin1(row->name)),
+                                       .arg(commandName(*row)),
                                    where});
         return parsed;
     }

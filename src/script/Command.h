@@ -10,6 +10,7 @@
 #include "script/CommandValues.h"
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 #include <cstdint>
@@ -36,9 +37,12 @@ struct Command;
 struct CommandRow {
     char16_t code;
     Argument argument;
-    const char* name; // for reports: "pause", "left figure"
+    const char* name; // for reports, in English: "pause", "left figure"
     CommandValue (*decode)(const Command& command);
 };
+
+// The row's name as reports give it, in the player's language.
+QString commandName(const CommandRow& row);
 
 // Every command, in the order of their characters.
 std::span<const CommandRow> commandTable();

@@ -1,5 +1,6 @@
 #include "script/Intervals.h"
 
+#include "platform/language/Language.h"
 #include "state/Int16.h"
 
 namespace script {
@@ -20,10 +21,10 @@ int toMs(int16_t seconds)
 Interval pauseInterval(int16_t seconds)
 {
     if (seconds <= 0)
-        return {0, QStringLiteral("a pause of %1 s is no pause; going on at once").arg(seconds)};
+        return {0, platform::translate("script", "a pause of %1 s is no pause; going on at once").arg(seconds)};
     if (seconds > kLongestSeconds)
         return {toMs(kLongestSeconds),
-                QStringLiteral("a pause of %1 s is longer than %2 s; pausing %2 s")
+                platform::translate("script", "a pause of %1 s is longer than %2 s; pausing %2 s")
                     .arg(seconds)
                     .arg(kLongestSeconds)};
     return {toMs(seconds), {}};
@@ -33,12 +34,12 @@ Interval autoInterval(int16_t seconds)
 {
     if (seconds <= 0)
         return {toMs(kDefaultAutoSeconds),
-                QStringLiteral("Message_timer %1 gives no interval; advancing after %2 s")
+                platform::translate("script", "Message_timer %1 gives no interval; advancing after %2 s")
                     .arg(seconds)
                     .arg(kDefaultAutoSeconds)};
     if (seconds > kLongestSeconds)
         return {toMs(kLongestSeconds),
-                QStringLiteral("Message_timer %1 is longer than %2 s; advancing after %2 s")
+                platform::translate("script", "Message_timer %1 is longer than %2 s; advancing after %2 s")
                     .arg(seconds)
                     .arg(kLongestSeconds)};
     return {toMs(seconds), {}};

@@ -1,5 +1,7 @@
 #include "script/MessageText.h"
 
+#include "platform/language/Language.h"
+
 namespace script {
 namespace {
 
@@ -30,18 +32,18 @@ void cutToWhatCanBeShown(MessageText& text, const QString& message, const diag::
 {
     QStringList cuts;
     if (cutToLongest(text.name))
-        cuts << QStringLiteral("the name is cut to %1 characters").arg(kMostCharacters);
+        cuts << platform::translate("script", "the name is cut to %1 characters").arg(kMostCharacters);
     if (text.lines.size() > kMostLines) {
-        cuts << QStringLiteral("only the first %1 of its %2 lines are typed").arg(kMostLines).arg(text.lines.size());
+        cuts << platform::translate("script", "only the first %1 of its %2 lines are typed").arg(kMostLines).arg(text.lines.size());
         text.lines.resize(kMostLines);
     }
     int longLines = 0;
     for (QString& line : text.lines)
         longLines += cutToLongest(line) ? 1 : 0;
     if (longLines > 0)
-        cuts << QStringLiteral("%1 line(s) cut to %2 characters").arg(longLines).arg(kMostCharacters);
+        cuts << platform::translate("script", "%n line(s) cut to %1 characters", nullptr, longLines).arg(kMostCharacters);
     if (!cuts.isEmpty()) {
-        diag::report({diag::Kind::ScriptTooLong, QStringLiteral("message \"%1...\" (%2 characters): %3")
+        diag::report({diag::Kind::ScriptTooLong, platform::translate("script", "message \"%1...\" (%2 characters): %3")
                         .arg(message.left(40), QString::number(message.size()), cuts.join(QStringLiteral("; "))), where});
     }
 }
@@ -89,16 +91,16 @@ MessageParts splitParts(const QString& message, const diag::Where& where)
         parts.position = int16_t(parts.positionMark.unicode() - u'0');
     } else {
         // Nobody is named as the speaker: no balloon rather than a guess.
-        problems << QStringLiteral("no speaker position 0-9 at its start, shown without a balloon");
+        problems << platform::translate("script", "no speaker position 0-9 at its start, shown without a balloon");
     }
     // Nothing follows the separator, so there is neither a name nor a line:
     // the window shows an empty name and no new text.
     parts.hasText = message.size() >= 3;
     if (!parts.hasText)
-        problems << QStringLiteral("no speaker name or text");
+        problems << platform::translate("script", "no speaker name or text");
     if (!problems.isEmpty())
         parts.problems.push_back({diag::Kind::ScriptLine,
-                                  QStringLiteral("message \"%1\": %2").arg(message, problems.join(QStringLiteral("; "))),
+                                  platform::translate("script", "message \"%1\": %2").arg(message, problems.join(QStringLiteral("; "))),
                                   where});
     if (!parts.hasText)
         return parts;

@@ -1,5 +1,6 @@
 #include "script/Roster.h"
 
+#include "platform/language/Language.h"
 #include "script/Arguments.h"
 #include "state/Int16.h"
 
@@ -35,7 +36,7 @@ RosterLine parseRoster(QStringView line, const diag::Where& where)
         // The roster has 21 places: the figures listed first are the ones a
         // scene draws first, so they are the ones kept.
         roster.cut = diag::Diagnostic{diag::Kind::ScriptRoster,
-                                      QStringLiteral("\"%1\": %2 characters listed, only the first %3 are loaded")
+                                      platform::translate("script", "\"%1\": %2 characters listed, only the first %3 are loaded")
                                           .arg(line.toString(), QString::number(items.size()),
                                                QString::number(kRosterSize)),
                                       where};
@@ -49,7 +50,7 @@ RosterLine parseRoster(QStringView line, const diag::Where& where)
         } else {
             item.problem = diag::Diagnostic{
                 diag::Kind::ScriptNumber,
-                QStringLiteral("\"%1\": item %2 \"%3\" is not a character number; it shows nothing")
+                platform::translate("script", "\"%1\": item %2 \"%3\" is not a character number; it shows nothing")
                     .arg(line.toString(), QString::number(i + 1), items[i].toString()),
                 where};
         }

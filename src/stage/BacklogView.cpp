@@ -1,5 +1,6 @@
 #include "stage/BacklogView.h"
 
+#include "platform/language/Language.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/WindowScale.h"
 #include "script/MessageText.h"
@@ -156,7 +157,7 @@ BacklogView::BacklogView(QWidget* form) : QWidget(form)
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setUniformItemSizes(false);
     m_list->setFont(platform::designFont(platform::kGothic, 12));
-    m_list->setAccessibleName(QStringLiteral("これまでのメッセージ"));
+    m_list->setAccessibleName(platform::translate("stage", "Messages so far"));
     QPalette palette = m_list->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, kTextColour);

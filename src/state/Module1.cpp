@@ -1,4 +1,5 @@
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "state/GameState.h"
 #include "state/Int16.h"
 #include "state/SettingsStore.h"
@@ -14,7 +15,7 @@ QString keyOf(const char* key) { return QString::fromLatin1(key); }
 // with, say, a speed it has no setting for.
 int16_t fallBack(const settings::NumberKey& row, const QString& text)
 {
-    warnSetting(QStringLiteral("stored %1 \"%2\" is not a number from %3 to %4; using %5")
+    warnSetting(platform::translate("state", "stored %1 \"%2\" is not a number from %3 to %4; using %5")
                     .arg(keyOf(row.key), text, QString::number(row.lowest), QString::number(row.highest),
                          QString::number(row.fallback)));
     return row.fallback;
@@ -23,7 +24,7 @@ int16_t fallBack(const settings::NumberKey& row, const QString& text)
 int16_t nearestBound(const settings::NumberKey& row, int16_t value)
 {
     const int16_t bound = value < row.lowest ? row.lowest : row.highest;
-    warnSetting(QStringLiteral("stored %1 %2 lies outside %3 to %4; using %5")
+    warnSetting(platform::translate("state", "stored %1 %2 lies outside %3 to %4; using %5")
                     .arg(keyOf(row.key), QString::number(value), QString::number(row.lowest),
                          QString::number(row.highest), QString::number(bound)));
     return bound;
@@ -43,7 +44,7 @@ int16_t readNumber(const settings::NumberKey& row)
         return fallBack(row, text);
     if (value)
         return nearestBound(row, *value);
-    warnSetting(QStringLiteral("stored %1 \"%2\" is not a number; using %3")
+    warnSetting(platform::translate("state", "stored %1 \"%2\" is not a number; using %3")
                     .arg(keyOf(row.key), text, QString::number(row.fallback)));
     return row.fallback;
 }

@@ -1,6 +1,7 @@
 #include "state/ReadMessages.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "state/SideFile.h"
 
 #include <QCryptographicHash>
@@ -54,7 +55,7 @@ void ReadMessages::load()
         return;
     const auto damaged = [this](const QString& why) {
         diag::report({diag::Kind::SettingsFile,
-                      QStringLiteral("the file of read messages %1 cannot be used (%2); every message counts as "
+                      platform::translate("state", "the file of read messages %1 cannot be used (%2); every message counts as "
                                      "unread, and the file is written afresh")
                           .arg(QDir::toNativeSeparators(m_file), why)});
         m_read.clear();
@@ -65,7 +66,7 @@ void ReadMessages::load()
     }
     const QList<QByteArray> lines = content.bytes.split('\n');
     if (lines.isEmpty() || lines.front() != kHeader) {
-        damaged(QStringLiteral("it does not begin as the game writes it"));
+        damaged(platform::translate("state", "it does not begin as the game writes it"));
         return;
     }
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -74,7 +75,7 @@ void ReadMessages::load()
         bool ok = false;
         const quint64 key = lines[i].toULongLong(&ok, 16);
         if (!ok || lines[i].size() != 16) {
-            damaged(QStringLiteral("line %1 is not a mark").arg(i + 1));
+            damaged(platform::translate("state", "line %1 is not a mark").arg(i + 1));
             return;
         }
         m_read.insert(key);
@@ -119,7 +120,7 @@ void ReadMessages::save()
     if (!m_saveFailed) {
         m_saveFailed = true;
         diag::report({diag::Kind::SettingsFile,
-                      QStringLiteral("the file of read messages %1 could not be saved (%2); the messages read "
+                      platform::translate("state", "the file of read messages %1 could not be saved (%2); the messages read "
                                      "since are kept for this run only")
                           .arg(QDir::toNativeSeparators(m_file), *failed)});
     }

@@ -1,6 +1,7 @@
 #include "state/ReadingPlace.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "state/GameState.h"
 #include "state/SideFile.h"
 
@@ -43,7 +44,7 @@ std::optional<ReadingPlace> ReadingPlaces::load()
         return std::nullopt;
     const auto damaged = [this](const QString& why) -> std::optional<ReadingPlace> {
         diag::report({diag::Kind::SettingsFile,
-                      QStringLiteral("the reading place %1 cannot be used (%2); the chapter starts from its beginning")
+                      platform::translate("state", "the reading place %1 cannot be used (%2); the chapter starts from its beginning")
                           .arg(QDir::toNativeSeparators(m_file), why)});
         return std::nullopt;
     };
@@ -51,7 +52,7 @@ std::optional<ReadingPlace> ReadingPlaces::load()
         return damaged(content.why);
     const QList<QByteArray> lines = content.bytes.split('\n');
     if (lines.isEmpty() || lines.front() != kHeader)
-        return damaged(QStringLiteral("it does not begin as the game writes it"));
+        return damaged(platform::translate("state", "it does not begin as the game writes it"));
     QMap<QByteArray, QByteArray> values;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype equals = lines[i].indexOf('=');
@@ -64,7 +65,7 @@ std::optional<ReadingPlace> ReadingPlaces::load()
     const int chapter = values.value("chapter").toInt(&chapterOk);
     place.line = values.value("line").toInt(&lineOk);
     if (!chapterOk || !lineOk || chapter < 0 || chapter > Module1::kEpilogue || place.line < 1 || !values.contains("text"))
-        return damaged(QStringLiteral("it does not name a chapter and a line"));
+        return damaged(platform::translate("state", "it does not name a chapter and a line"));
     place.chapter = int16_t(chapter);
     place.text = decoded(values.value("text"));
     place.sound = decoded(values.value("sound"));
@@ -81,7 +82,7 @@ void ReadingPlaces::save(const ReadingPlace& place)
     const std::optional<QString> failed = writeSideFile(m_file, bytes);
     if (failed && !m_saveFailed) {
         m_saveFailed = true;
-        diag::report({diag::Kind::SettingsFile, QStringLiteral("the reading place %1 could not be saved (%2)")
+        diag::report({diag::Kind::SettingsFile, platform::translate("state", "the reading place %1 could not be saved (%2)")
                                                     .arg(QDir::toNativeSeparators(m_file), *failed)});
     }
 }

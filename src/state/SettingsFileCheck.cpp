@@ -1,5 +1,7 @@
 #include "state/SettingsFileCheck.h"
 
+#include "platform/language/Language.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -27,15 +29,15 @@ QString kindOf(const QString& path)
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return QStringLiteral("a folder");
+            return platform::translate("state", "a folder");
         if (S_ISFIFO(st.st_mode))
-            return QStringLiteral("a FIFO");
+            return platform::translate("state", "a FIFO");
         if (S_ISSOCK(st.st_mode))
-            return QStringLiteral("a socket");
+            return platform::translate("state", "a socket");
         if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-            return QStringLiteral("a device");
+            return platform::translate("state", "a device");
     }
-    return QStringLiteral("something other than a file");
+    return platform::translate("state", "something other than a file");
 }
 
 // "<file>.bad", or "<file>.bad.2" and on when one is there already.
@@ -56,7 +58,7 @@ bool moveAside(const QString& path, QString* aside, QString* why)
 {
     *aside = freeAsideName(path);
     if (aside->isEmpty()) {
-        *why = QStringLiteral("%1 files are put aside beside it already").arg(kMaxAsideFiles);
+        *why = platform::translate("state", "%1 files are put aside beside it already").arg(kMaxAsideFiles);
         return false;
     }
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(*aside).constData()) != 0) {
@@ -70,7 +72,7 @@ bool copyAside(const QString& path, QString* aside, QString* why)
 {
     *aside = freeAsideName(path);
     if (aside->isEmpty()) {
-        *why = QStringLiteral("%1 files are put aside beside it already").arg(kMaxAsideFiles);
+        *why = platform::translate("state", "%1 files are put aside beside it already").arg(kMaxAsideFiles);
         return false;
     }
     QFile file(path);
@@ -90,7 +92,7 @@ Reading readingOfSettings(const QString& path, QString* why)
     if (probe.status() == QSettings::NoError)
         return Reading::Clean;
     if (probe.status() == QSettings::AccessError) {
-        *why = QStringLiteral("the settings reader could not open it");
+        *why = platform::translate("state", "the settings reader could not open it");
         return Reading::Unreadable;
     }
     probe.beginGroup(kSection);
@@ -143,10 +145,10 @@ SettingsFileCheck putAside(const QString& path, const QString& what)
     QString aside;
     QString why;
     if (!moveAside(path, &aside, &why))
-        return {SettingsFileUse::Neither, QStringLiteral("the settings file %1 %2, and it cannot be moved aside (%3); "
+        return {SettingsFileUse::Neither, platform::translate("state", "the settings file %1 %2, and it cannot be moved aside (%3); "
                                                          "defaults are used, and it is not written over")
                                               .arg(path, what, why)};
-    return {SettingsFileUse::ReadAndWrite, QStringLiteral("the settings file %1 %2; it was moved to %3, and a new "
+    return {SettingsFileUse::ReadAndWrite, platform::translate("state", "the settings file %1 %2; it was moved to %3, and a new "
                                                           "one is written from the defaults at the next save")
                                                .arg(path, what, aside)};
 }
@@ -156,11 +158,11 @@ SettingsFileCheck keepCopy(const QString& path)
     QString aside;
     QString why;
     if (!copyAside(path, &aside, &why))
-        return {SettingsFileUse::ReadOnly, QStringLiteral("the settings file %1 has lines that are not settings, and "
+        return {SettingsFileUse::ReadOnly, platform::translate("state", "the settings file %1 has lines that are not settings, and "
                                                           "it cannot be copied aside (%2); its settings are used, "
                                                           "and it is not written over")
                                                .arg(path, why)};
-    return {SettingsFileUse::ReadAndWrite, QStringLiteral("the settings file %1 has lines that are not settings; "
+    return {SettingsFileUse::ReadAndWrite, platform::translate("state", "the settings file %1 has lines that are not settings; "
                                                           "they are left out, and the next save drops them (the "
                                                           "file as it is now is kept in %2)")
                                                .arg(path, aside)};
@@ -176,20 +178,20 @@ SettingsFileCheck checkSettingsFile(const QString& path)
     // Opening a FIFO would wait for a writer that never comes, before the
     // first window shows: such paths are moved aside without being opened.
     if (!info.isFile())
-        return putAside(path, QStringLiteral("is %1").arg(kindOf(path)));
+        return putAside(path, platform::translate("state", "is %1").arg(kindOf(path)));
     if (info.size() > kMaxSettingsFileBytes)
-        return putAside(path, QStringLiteral("holds %1 bytes, far more than settings do").arg(info.size()));
+        return putAside(path, platform::translate("state", "holds %1 bytes, far more than settings do").arg(info.size()));
     QString why;
     switch (readingOf(path, &why)) {
     case Reading::Clean:
         return {};
     case Reading::Unreadable:
         // It may well hold the player's progress: left as it is.
-        return {SettingsFileUse::Neither, QStringLiteral("the settings file %1 cannot be read (%2); defaults are "
+        return {SettingsFileUse::Neither, platform::translate("state", "the settings file %1 cannot be read (%2); defaults are "
                                                          "used, and it is not written over")
                                               .arg(path, why)};
     case Reading::NotSettings:
-        return putAside(path, QStringLiteral("does not read as settings"));
+        return putAside(path, platform::translate("state", "does not read as settings"));
     case Reading::SomeLinesAreNotSettings:
         return keepCopy(path);
     }

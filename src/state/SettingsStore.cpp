@@ -1,6 +1,7 @@
 #include "state/SettingsStore.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "state/SettingsFileCheck.h"
 
 #include <QDir>
@@ -154,13 +155,13 @@ void Store::save()
     // Said when saving stops working and when it works again, not at every
     // save in between.
     if (saved && m_saveFailing)
-        report(QStringLiteral("the settings are saved to %1 again").arg(m_path));
+        report(platform::translate("state", "the settings are saved to %1 again").arg(m_path));
     if (!saved && !m_saveFailing)
-        report(QStringLiteral("the settings could not be saved to %1 (%2); %3, and the game goes on with the new "
+        report(platform::translate("state", "the settings could not be saved to %1 (%2); %3, and the game goes on with the new "
                               "values until it ends")
                    .arg(m_path, whySaveFailed(),
-                        before.exists ? QStringLiteral("the file keeps what it held before")
-                                      : QStringLiteral("nothing is stored yet")));
+                        before.exists ? platform::translate("state", "the file keeps what it held before")
+                                      : platform::translate("state", "nothing is stored yet")));
     m_saveFailing = !saved;
 }
 
@@ -169,16 +170,16 @@ QString Store::whySaveFailed() const
 {
     const QFileInfo folder(QFileInfo(m_path).absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("its folder %1 cannot be made").arg(folder.filePath());
+        return platform::translate("state", "its folder %1 cannot be made").arg(folder.filePath());
     if (!folder.isWritable())
-        return QStringLiteral("its folder %1 is not writable").arg(folder.filePath());
+        return platform::translate("state", "its folder %1 is not writable").arg(folder.filePath());
     const QFileInfo file(m_path);
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only");
+        return platform::translate("state", "the file is read-only");
     const QStorageInfo disk(folder.filePath());
     if (disk.isValid() && disk.bytesAvailable() < kNearlyFullBytes)
-        return QStringLiteral("the disk is full");
-    return QStringLiteral("the new file could not be written");
+        return platform::translate("state", "the disk is full");
+    return platform::translate("state", "the new file could not be written");
 }
 
 std::unique_ptr<Store>& storeHolder()

@@ -1,5 +1,7 @@
 #include "state/SideFile.h"
 
+#include "platform/language/Language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +25,9 @@ SideContent readSideFile(const QString& path, qint64 limit)
         return {SideRead::Missing, {}, {}};
     // A FIFO or a device would block the game or never end.
     if (!info.isFile())
-        return {SideRead::Refused, {}, QStringLiteral("it is not a regular file")};
+        return {SideRead::Refused, {}, platform::translate("state", "it is not a regular file")};
     if (info.size() > limit)
-        return {SideRead::Refused, {}, QStringLiteral("it is larger than any the game writes")};
+        return {SideRead::Refused, {}, platform::translate("state", "it is larger than any the game writes")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {SideRead::Refused, {}, file.errorString()};
@@ -33,7 +35,7 @@ SideContent readSideFile(const QString& path, qint64 limit)
     // still refused rather than read without end.
     QByteArray bytes = file.read(limit + 1);
     if (bytes.size() > limit)
-        return {SideRead::Refused, {}, QStringLiteral("it is larger than any the game writes")};
+        return {SideRead::Refused, {}, platform::translate("state", "it is larger than any the game writes")};
     return {SideRead::Read, std::move(bytes), {}};
 }
 

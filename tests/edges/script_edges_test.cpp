@@ -121,7 +121,7 @@ const LongLineCase kLongLines[] = {
     {"message", "9,1,name," + QByteArray(kMegabyte, 'x'), "message \"1,name,xxxx"},
     {"message_of_many_lines", "9,1,name" + QByteArray(kMegabyte, ','), "only the first 10 of its 65528 lines"},
     {"message_of_a_long_name", "9,1," + QByteArray(kMegabyte, 'n') + ",hello", "the name is cut to 100"},
-    {"waiting_message", "8,1,name," + QByteArray(kMegabyte, 'x'), "1 line(s) cut to 100 characters"},
+    {"waiting_message", "8,1,name," + QByteArray(kMegabyte, 'x'), "1 line cut to 100 characters"},
     {"number", "3," + QByteArray(kMegabyte, '1'), "\"3,1111"},
     {"roster", "B," + QByteArray(kMegabyte / 2, '1').replace("11", "1,"), "\"B,1,1,1"},
     {"no_command", QByteArray(kMegabyte, 'x'), "the line is longer than 64 KiB; only its first 64 KiB are read"},

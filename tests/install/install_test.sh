@@ -12,7 +12,8 @@ build="$1"
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "cmake --install: $(cat "$work/install.log")"
 for file in bin/arnelia bin/arnelia-check share/arnelia/dat/f00 share/arnelia/img share/arnelia/snd \
   share/applications/arnelia.desktop share/metainfo/arnelia.metainfo.xml \
-  share/man/man6/arnelia.6.gz share/man/man1/arnelia-check.1.gz share/doc/arnelia/copyright; do
+  share/man/man6/arnelia.6.gz share/man/man1/arnelia-check.1.gz share/man/ja/man6/arnelia.6.gz \
+  share/man/ja/man1/arnelia-check.1.gz share/doc/arnelia/copyright; do
   [ -e "$work/prefix/$file" ] || fail "$file was not installed"
 done
 # The sound, controller and speech modules are inside the game: no file of
@@ -24,6 +25,13 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 "$work/prefix/bin/arnelia" --version | grep -qx 'arnelia 1.0.1' || fail "--version"
+# The Japanese texts travel inside the programs: nothing beside them is
+# needed, wherever they are installed or copied to.
+mkdir -p "$work/copied"
+cp "$work/prefix/bin/arnelia-check" "$work/copied/"
+for program in "$work/prefix/bin/arnelia" "$work/prefix/bin/arnelia-check" "$work/copied/arnelia-check"; do
+  LC_ALL=C.UTF-8 LANGUAGE=ja "$program" --help | grep -q '^使い方: arnelia' || fail "$program --help is not Japanese"
+done
 mkdir -p "$work/elsewhere" "$work/links"
 bundled="progress: $XDG_CONFIG_HOME/arnelia/arnelia.ini"
 

@@ -90,7 +90,7 @@ void TestAccess::settingsOptionsHaveTheirCaptionsAndState()
     Module1::state.Sound_use = 0;
     Module1::state.Message_timer = 3;
     Form2 settings;
-    QCOMPARE(nameOf(&settings), QStringLiteral("設定"));
+    QCOMPARE(nameOf(&settings), QStringLiteral("Settings"));
     const struct {
         QRadioButton* button;
         const char* name;
@@ -107,7 +107,7 @@ void TestAccess::settingsOptionsHaveTheirCaptionsAndState()
         QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(option.name));
         QCOMPARE(bool(face->state().checked), option.checked);
     }
-    QCOMPARE(nameOf(settings.VScroll1), QStringLiteral("オートで次のメッセージを表示するまでの秒数"));
+    QCOMPARE(nameOf(settings.VScroll1), QStringLiteral("Seconds before the next message in automatic advance"));
     QCOMPARE(nameOf(settings.Command1), QStringLiteral("OK"));
     QCOMPARE(nameOf(settings.Label4), QStringLiteral("効果音を再生しません"));
 }
@@ -119,21 +119,24 @@ void TestAccess::nameEntryBoxIsNamedByItsPrompt()
     names.show();
     QCOMPARE(nameOf(names.Text1), QStringLiteral("彼女の名前を入力してください"));
     QCOMPARE(faceOf(names.Text1)->role(), QAccessible::EditableText);
-    QCOMPARE(nameOf(&names), QStringLiteral("名前の入力"));
+    QCOMPARE(nameOf(&names), QStringLiteral("Name entry"));
     QCOMPARE(nameOf(names.Command2), QStringLiteral("OK"));
 }
 
 void TestAccess::windowsWithoutCaptionAreNamed()
 {
     Form4 chapters;
-    QCOMPARE(nameOf(&chapters), QStringLiteral("チャプター選択"));
+    QCOMPARE(nameOf(&chapters), QStringLiteral("Chapter select"));
     QCOMPARE(nameOf(chapters.Command1[5]), QStringLiteral("BACK"));
     Form5 profiles;
-    QCOMPARE(nameOf(&profiles), QStringLiteral("プロフィール"));
+    QCOMPARE(nameOf(&profiles), QStringLiteral("Profiles"));
     QCOMPARE(nameOf(profiles.Command1), QStringLiteral("CLOSE"));
     QWidget parent;
     dialogs::ResumeDialog resume(&parent);
-    QCOMPARE(nameOf(&resume), QStringLiteral("前回の続きから始めますか？"));
+    QCOMPARE(nameOf(&resume), QStringLiteral("Resume where you left off?"));
+    // The question is the program's own, in the player's language, in a
+    // window of the design's size: it must show whole.
+    QVERIFY(resume.prompt->fontMetrics().horizontalAdvance(resume.prompt->text()) <= resume.prompt->contentsRect().width());
 }
 
 QTEST_MAIN(TestAccess)

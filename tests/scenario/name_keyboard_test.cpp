@@ -132,10 +132,10 @@ TEST_F(KeyboardKeys, TheMouseTypesOverTheProposalAndTheMarksVoiceTheLastCharacte
     click(QStringLiteral("あ"));
     click(dakuten());
     EXPECT_EQ(text(), QStringLiteral("かばあ")) << "あ takes no mark";
-    click(QStringLiteral("削除"));
-    click(QStringLiteral("空白"));
+    click(QStringLiteral("Delete"));
+    click(QStringLiteral("Space"));
     EXPECT_EQ(text(), QStringLiteral("かば "));
-    click(QStringLiteral("カタカナ"));
+    click(QStringLiteral("Katakana"));
     click(QStringLiteral("ウ"));
     click(dakuten());
     EXPECT_EQ(text(), QStringLiteral("かば ヴ"));
@@ -174,7 +174,7 @@ TEST_F(KeyboardKeys, TheTextBoxsLengthLimitHolds)
 
 TEST_F(KeyboardKeys, OkOnTheKeyboardIsTheDialogsOkAndABlankNameIsTheDefault)
 {
-    click(QStringLiteral("空白"));
+    click(QStringLiteral("Space"));
     click(QStringLiteral("OK"));
     EXPECT_EQ(Module1::state.Chara_nm, QStringLiteral("ロウェン"));
     EXPECT_EQ(stored(QStringLiteral("Chara_nm")), QStringLiteral("ロウェン"));

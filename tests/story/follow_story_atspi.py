@@ -285,7 +285,7 @@ def choose_fastest(follower, game):
     scene = follower.find_all(game, lambda n: n.getRoleName() == "filler" and n.name)[0]
     follower.point_at(scene)
     subprocess.call(["xdotool", "click", "1"])
-    settings = follower.wait_for("the settings dialog", lambda: follower.window_named("設定"))
+    settings = follower.wait_for("the settings dialog", lambda: follower.window_named("Settings"))
     if not settings:
         return
     fastest = follower.find_all(settings, lambda n: n.getRoleName() == "radio button" and n.name == "最速")
@@ -293,7 +293,7 @@ def choose_fastest(follower, game):
         fastest[0].queryAction().doAction(0)
         follower.wait_for("最速 to be chosen", lambda: follower.checked(fastest[0]), 5)
     follower.press(settings, "OK")
-    follower.wait_for("the settings dialog to close", lambda: not follower.window_named("設定"))
+    follower.wait_for("the settings dialog to close", lambda: not follower.window_named("Settings"))
     follower.keyboard_back_to_game()
 
 
@@ -349,12 +349,12 @@ class StoryWalk:
                     if follower.showing(t)]
         if name_box:
             return self.answer_name(windows, name_box[0])
-        settings = follower.window_named("設定")
+        settings = follower.window_named("Settings")
         if settings:
             check_settings(follower, settings)
             self.settings_seen = True
             follower.press(settings, "OK")
-            follower.wait_for("the settings dialog to close", lambda: not follower.window_named("設定"))
+            follower.wait_for("the settings dialog to close", lambda: not follower.window_named("Settings"))
             follower.keyboard_back_to_game()
             return "dialog"
         games = [w for w in windows if w.name == "アルネリア" and follower.find_all(
@@ -375,11 +375,11 @@ class StoryWalk:
         follower = self.follower
         if box.name not in ("彼の名前を入力してください", "彼女の名前を入力してください"):
             follower.fail(f"the name box is named {box.name!r}")
-        dialog = [w for w in windows if w.name == "名前の入力"]
+        dialog = [w for w in windows if w.name == "Name entry"]
         if dialog:
             follower.press(dialog[0], "OK")
             self.names_entered += 1
-            follower.wait_for("the name entry to close", lambda: not follower.window_named("名前の入力"))
+            follower.wait_for("the name entry to close", lambda: not follower.window_named("Name entry"))
             follower.keyboard_back_to_game()
         return "dialog"
 
@@ -453,14 +453,14 @@ def follow_menus(follower):
         return
     check_title_menu(follower, title, ["はじめから", "つづきから", "おわる", "Version", "Profile"])
     follower.press(title, "つづきから")
-    chapters = follower.wait_for("the chapter select", lambda: follower.window_named("チャプター選択"))
+    chapters = follower.wait_for("the chapter select", lambda: follower.window_named("Chapter select"))
     if chapters:
         shown = [name for name, visible in follower.buttons(chapters) if visible]
         want = ["Chapter 1", "Chapter 2", "Chapter 3", "Chapter 4", "Epilogue", "BACK"]
         if sorted(shown) != sorted(want):
             follower.fail(f"the chapter select shows {shown}, not {want}")
         follower.press(chapters, "BACK")
-        follower.wait_for("the chapter select to close", lambda: not follower.window_named("チャプター選択"))
+        follower.wait_for("the chapter select to close", lambda: not follower.window_named("Chapter select"))
     follower.press(title, "Version")
     box = follower.wait_for("the version box", lambda: follower.window_named("ﾊﾞｰｼﾞｮﾝ情報"))
     if box:
@@ -470,13 +470,13 @@ def follow_menus(follower):
         follower.press(box, "OK")
         follower.wait_for("the version box to close", lambda: not follower.window_named("ﾊﾞｰｼﾞｮﾝ情報"))
     follower.press(title, "Profile")
-    page = follower.wait_for("the profile page", lambda: follower.window_named("プロフィール"))
+    page = follower.wait_for("the profile page", lambda: follower.window_named("Profiles"))
     if page:
         lines = [n.name for n in follower.find_all(page, lambda n: n.getRoleName() == "label") if n.name]
         if len(lines) != 19 or not any(HEROINE in line for line in lines):
             follower.fail(f"the profile page reads {len(lines)} lines: {lines}")
         follower.press(page, "CLOSE")
-        follower.wait_for("the profile page to close", lambda: not follower.window_named("プロフィール"))
+        follower.wait_for("the profile page to close", lambda: not follower.window_named("Profiles"))
     follower.press(title, "おわる")
 
 

@@ -1,6 +1,7 @@
 #include "platform/builtin/CarriedModule.h"
 
 #include "platform/builtin/ModuleImage.h"
+#include "platform/language/Language.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -40,9 +41,11 @@ private:
     int m_fd;
 };
 
+// `what` is a source text of the "builtin" context.
 QString systemError(const char* what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    const int error = errno;
+    return QStringLiteral("%1: %2").arg(translate("builtin", what), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Named after the module's file, as /proc/self/maps then shows it.
@@ -85,13 +88,13 @@ QString refusalOf(std::span<const std::byte> image, const ModuleKind& kind, std:
 {
     const std::string_view found = moduleBuildOf(image);
     if (found.empty())
-        return QStringLiteral("it is not a %1: it names no build").arg(QLatin1String(kind.name));
+        return translate("builtin", "it is not a %1: it names no build").arg(translate("builtin", kind.name));
     if (found != build)
-        return QStringLiteral("it is the %1 of another build (%2), not of this one (%3)")
-            .arg(QLatin1String(kind.name), QString::fromUtf8(found.data(), qsizetype(found.size())),
+        return translate("builtin", "it is the %1 of another build (%2), not of this one (%3)")
+            .arg(translate("builtin", kind.name), QString::fromUtf8(found.data(), qsizetype(found.size())),
                  QString::fromUtf8(build.data(), qsizetype(build.size())));
     if (!segmentsInside(image))
-        return QStringLiteral("it is cut short (%1 bytes)").arg(image.size());
+        return translate("builtin", "it is cut short (%1 bytes)").arg(image.size());
     return {};
 }
 
@@ -102,11 +105,11 @@ LoadedModule loadFromMemory(std::span<const std::byte> image, const ModuleKind& 
     LoadedModule module;
     FileDescriptor file(makeMemoryFile(kind.fileName));
     if (file.get() < 0) {
-        module.error = systemError("no memory file for it");
+        module.error = systemError(QT_TRANSLATE_NOOP("builtin", "no memory file for it"));
         return module;
     }
     if (!writeAll(file.get(), image)) {
-        module.error = systemError("it could not be copied into memory");
+        module.error = systemError(QT_TRANSLATE_NOOP("builtin", "it could not be copied into memory"));
         return module;
     }
     ::fcntl(file.get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
@@ -120,7 +123,7 @@ LoadedModule loadFromMemory(std::span<const std::byte> image, const ModuleKind& 
     }
     module.entry = ::dlsym(handle, kind.entryName);
     if (!module.entry) {
-        module.error = QStringLiteral("it has no entry point %1").arg(QLatin1String(kind.entryName));
+        module.error = translate("builtin", "it has no entry point %1").arg(QLatin1String(kind.entryName));
         ::dlclose(handle);
         return module;
     }

@@ -22,7 +22,7 @@ std::string_view thisBuild();
 
 // What tells a module apart.
 struct ModuleKind {
-    const char* name;      // "sound module", in the reasons it is refused
+    const char* name;      // "sound module", in the reasons it is refused (a "builtin" text)
     const char* fileName;  // "arnelia-sound.so", the memory file's name
     const char* entryName; // its one exported function
 };

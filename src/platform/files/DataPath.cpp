@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/FolderIndex.h"
+#include "platform/language/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,11 +76,11 @@ QString escapeReason(const QString& relative)
     static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:"));
     static const QRegularExpression uncPrefix(QStringLiteral("^[\\\\/]{2}"));
     if (driveLetter.match(relative).hasMatch())
-        return QStringLiteral("it names a drive");
+        return platform::translate("files", "it names a drive");
     if (uncPrefix.match(relative).hasMatch())
-        return QStringLiteral("it is an absolute network path");
+        return platform::translate("files", "it is an absolute network path");
     if (splitParts(relative).contains(QStringLiteral("..")))
-        return QStringLiteral("it climbs out with \"..\"");
+        return platform::translate("files", "it climbs out with \"..\"");
     return {};
 }
 
@@ -111,7 +112,7 @@ QString dataPathIn(const QString& folder, const QString& relative)
 {
     const QString reason = escapeReason(relative);
     if (!reason.isEmpty()) {
-        diag::report({diag::Kind::NameRefused, QStringLiteral("the data file name \"%1\" is not used: %2, and story data "
+        diag::report({diag::Kind::NameRefused, platform::translate("files", "the data file name \"%1\" is not used: %2, and story data "
                                                              "stays inside the program folder")
                                                   .arg(relative, reason)});
         return {};

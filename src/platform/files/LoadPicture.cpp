@@ -1,5 +1,6 @@
 #include "platform/files/DataPath.h"
 #include "platform/files/Picture.h"
+#include "platform/language/Language.h"
 #include "platform/pictures/DecodedPicture.h"
 
 namespace platform {
@@ -10,8 +11,8 @@ namespace {
 diag::Diagnostic asWarning(const diag::Diagnostic& problem, const QString& path, const QString& context, bool shown)
 {
     const QString where = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
-    const QString what = shown ? QStringLiteral("picture %1%2 %3").arg(path, where, problem.what)
-                               : QStringLiteral("picture %1%2 not shown: %3").arg(path, where, problem.what);
+    const QString what = shown ? platform::translate("files", "picture %1%2 %3").arg(path, where, problem.what)
+                               : platform::translate("files", "picture %1%2 not shown: %3").arg(path, where, problem.what);
     return {problem.kind, what};
 }
 

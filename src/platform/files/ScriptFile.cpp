@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
+#include "platform/language/Language.h"
 #include "platform/storyfile/StoryFile.h"
 #include "platform/text/Cp932.h"
 
@@ -100,12 +101,12 @@ QByteArrayView ScriptFile::readRawLine()
     if (line.size() > kLongestLine) {
         line = line.first(wholeCharacters(line, kLongestLine));
         diag::report({diag::Kind::ScriptTooLong,
-                      QStringLiteral("the line is longer than %1; only its first %1 are read").arg(kibibytes(kLongestLine)),
+                      platform::translate("files", "the line is longer than %1; only its first %1 are read").arg(kibibytes(kLongestLine)),
                       {m_shown, m_line}});
     }
     if (m_cut && atEnd())
         diag::report({diag::Kind::ScriptTooLong,
-                      QStringLiteral("the script is larger than %1; it is read to here and no further")
+                      platform::translate("files", "the script is larger than %1; it is read to here and no further")
                           .arg(kibibytes(kLargestScript)),
                       {m_shown, m_line}});
     return line;

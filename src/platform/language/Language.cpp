@@ -1,16 +1,11 @@
 #include "platform/language/Language.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <QTranslator>
 
+#include <clocale>
 #include <memory>
 #include <mutex>
-
-#ifndef ARNELIA_DATA_FROM_BINDIR
-#define ARNELIA_DATA_FROM_BINDIR "../share/arnelia"
-#endif
 
 namespace platform {
 namespace {
@@ -22,32 +17,52 @@ QString languageOf(const QByteArray& locale)
     return name.section(u'.', 0, 0).section(u'@', 0, 0).section(u'_', 0, 0).toLower();
 }
 
-// As gettext decides: LANGUAGE (a list) goes first unless the locale is C.
-QString chosenLanguage()
+// The messages' locale: as setlocale(LC_ALL, "") leaves it, named by the
+// first of LC_ALL, LC_MESSAGES and LANG that is set, or "C" when none is.
+// The program sets its locale from the environment here rather than first
+// in QCoreApplication, which does the same, because the game's command line
+// is answered before there is one. (newlocale would ask without setting,
+// but glibc's keeps a copy of LOCPATH that it never frees.)
+//
+// A locale that names Japanese but was never generated on this machine
+// (setlocale fails) still gives Japanese, as Qt's own choice of language
+// does: the texts need no C library locale, since Qt writes UTF-8 whatever
+// the locale, and a player who set LANG=ja_JP.UTF-8 asked for Japanese.
+QByteArray messagesLocale()
 {
-    QByteArray locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = qgetenv(name);
-        if (!locale.isEmpty())
-            break;
+    if (std::setlocale(LC_ALL, "")) {
+        const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+        return messages ? QByteArray(messages) : QByteArrayLiteral("C");
     }
-    const QString base = languageOf(locale);
-    if (base.isEmpty() || base == QLatin1String("c") || base == QLatin1String("posix"))
-        return QStringLiteral("en");
-    const QByteArray list = qgetenv("LANGUAGE");
-    const QString first = list.isEmpty() ? base : languageOf(list.split(':').front());
-    return first == QLatin1String("ja") ? first : QStringLiteral("en");
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QByteArrayLiteral("C");
 }
 
-// The catalogues lie beside the program in a build folder, and below the
-// installed data folder otherwise (found relative to the program, so that a
-// moved prefix keeps them).
-QStringList catalogueFolders()
+// As gettext decides: in the "C" locale texts are English whatever else is
+// set; otherwise LANGUAGE, a list of languages by preference, goes first and
+// the locale's language after it. Of the list the first language this
+// program has is taken: Japanese, or English, its texts' own ("C" counts as
+// English too); a language it has no catalogue for is passed over, as
+// gettext passes it over.
+QString chosenLanguage()
 {
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QString folder = QFileInfo(program).absolutePath();
-    return {QDir(folder).filePath(QStringLiteral("translations")),
-            QDir(folder).filePath(QStringLiteral(ARNELIA_DATA_FROM_BINDIR "/translations"))};
+    const QByteArray locale = messagesLocale();
+    if (locale == "C" || locale == "POSIX")
+        return QStringLiteral("en");
+    QList<QByteArray> preferred = qgetenv("LANGUAGE").split(':');
+    preferred.append(locale);
+    for (const QByteArray& entry : preferred) {
+        const QString language = languageOf(entry);
+        if (language == QLatin1String("ja"))
+            return language;
+        if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix"))
+            return QStringLiteral("en");
+    }
+    return QStringLiteral("en");
 }
 
 struct Texts {
@@ -63,13 +78,11 @@ const Texts& texts()
         loaded.language = chosenLanguage();
         if (loaded.language == QLatin1String("en"))
             return;
+        // The programs carry the catalogue as a resource (see
+        // translations/); without it the texts stay English.
         auto catalogue = std::make_unique<QTranslator>();
-        for (const QString& folder : catalogueFolders()) {
-            if (catalogue->load(QStringLiteral("arnelia_") + loaded.language, folder)) {
-                loaded.catalogue = std::move(catalogue);
-                return;
-            }
-        }
+        if (catalogue->load(QStringLiteral(":/arnelia/translations/arnelia_") + loaded.language))
+            loaded.catalogue = std::move(catalogue);
     });
     return loaded;
 }
@@ -85,6 +98,21 @@ QString translate(const char* context, const char* sourceText)
             return text;
     }
     return QString::fromUtf8(sourceText);
+}
+
+QString translate(const char* context, const char* sourceText, const char* disambiguation, int n)
+{
+    QString text;
+    if (const Texts& given = texts(); given.catalogue)
+        text = given.catalogue->translate(context, sourceText, disambiguation, n);
+    if (text.isEmpty()) {
+        text = QString::fromUtf8(sourceText);
+        // Only the "(s)" form: every counted word of the program's texts
+        // takes a plain -s, and a source that needs another form says its
+        // plural in full.
+        text.replace(QStringLiteral("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+    }
+    return text.replace(QStringLiteral("%n"), QString::number(n));
 }
 
 QString textLanguage()

@@ -1,5 +1,6 @@
 #include "platform/pad/PadMappings.h"
 
+#include "platform/language/Language.h"
 #include "platform/pad/module/PadSource.h"
 
 #include <QFile>
@@ -34,7 +35,7 @@ int addLines(paddevice::PadSource& source, const QByteArray& text, const QString
             continue;
         }
         diag::report({diag::Kind::PadMapping,
-                      QStringLiteral("this is not a controller mapping SDL takes (%1); the line is left out").arg(why),
+                      platform::translate("pad", "this is not a controller mapping SDL takes (%1); the line is left out").arg(why),
                       line.where});
     }
     return added;
@@ -64,7 +65,7 @@ int addPlayerMappings(paddevice::PadSource& source, const QString& mappingFile)
     QFile file(mappingFile);
     if (!file.open(QIODevice::ReadOnly)) {
         diag::report({diag::Kind::PadMapping,
-                      QStringLiteral("the controller mapping file cannot be read (%1); SDL's own mappings are used")
+                      platform::translate("pad", "the controller mapping file cannot be read (%1); SDL's own mappings are used")
                           .arg(file.errorString()),
                       {mappingFile}});
         return added;
@@ -74,7 +75,7 @@ int addPlayerMappings(paddevice::PadSource& source, const QString& mappingFile)
     constexpr qint64 kLargest = 16 << 20;
     if (file.size() > kLargest) {
         diag::report({diag::Kind::PadMapping,
-                      QStringLiteral("the controller mapping file is larger than 16 MiB and is not read; SDL's own "
+                      platform::translate("pad", "the controller mapping file is larger than 16 MiB and is not read; SDL's own "
                                      "mappings are used"),
                       {mappingFile}});
         return added;

@@ -2,12 +2,14 @@
 
 #include "platform/pad/module/PadSource.h"
 
+#include <QtGlobal>
+
 namespace platform {
 
 CarriedModule& padModule()
 {
     static CarriedModule module(builtInPadModuleImage(),
-                                {"controller module", "arnelia-pad.so", paddevice::kCreatePadSourceName});
+                                {QT_TRANSLATE_NOOP("builtin", "controller module"), "arnelia-pad.so", paddevice::kCreatePadSourceName});
     return module;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/pad/Pads.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "platform/pad/PadDispatch.h"
 #include "platform/pad/PadMappings.h"
 #include "platform/pad/PadModule.h"
@@ -124,7 +125,7 @@ bool Pads::start(const QString& mappingFile)
     if (!m_source) {
         m_failed = true;
         diag::report({diag::Kind::PadModule,
-                      QStringLiteral("game controllers cannot be used (%1); the keyboard and the mouse work as ever")
+                      platform::translate("pad", "game controllers cannot be used (%1); the keyboard and the mouse work as ever")
                           .arg(why)});
         return false;
     }
@@ -222,9 +223,9 @@ void Pads::handle(const PadReport& report)
         if (!m_unmappedSaid.contains(report.guid)) {
             m_unmappedSaid.insert(report.guid);
             diag::report({diag::Kind::PadUnmapped,
-                          QStringLiteral("the game controller \"%1\" (%2) has no mapping and is not used; a mapping "
+                          platform::translate("pad", "the game controller \"%1\" (%2) has no mapping and is not used; a mapping "
                                          "line for it in %3 makes it work")
-                              .arg(report.name, report.guid, m_mappingFile)});
+                              .arg(platform::translate("pad", report.name.toUtf8().constData()), report.guid, m_mappingFile)});
         }
         break;
     case PadReport::Kind::Added:

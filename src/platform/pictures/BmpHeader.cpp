@@ -1,5 +1,6 @@
 #include "platform/pictures/BmpHeader.h"
 
+#include "platform/language/Language.h"
 #include "platform/pictures/DecodedPicture.h"
 
 namespace pictures {
@@ -33,9 +34,9 @@ std::optional<Family> familyOf(uint32_t size)
 Result compressionOf(uint32_t code, Family family, DibHeader& header)
 {
     if (family == Family::Os2 && (code == 3 || code == 4))
-        return refused(Kind::PictureUnsupported, code == 3 ? QStringLiteral("an OS/2 BMP with Huffman compression, "
+        return refused(Kind::PictureUnsupported, code == 3 ? platform::translate("pictures", "an OS/2 BMP with Huffman compression, "
                                                                              "which Windows does not show")
-                                                           : QStringLiteral("an OS/2 BMP with RLE24 compression, "
+                                                           : platform::translate("pictures", "an OS/2 BMP with RLE24 compression, "
                                                                             "which Windows does not show"));
     switch (code) {
     case 0:
@@ -54,10 +55,10 @@ Result compressionOf(uint32_t code, Family family, DibHeader& header)
     case 4:
     case 5:
         return refused(Kind::PictureUnsupported,
-                       QStringLiteral("a BMP that holds %1 data, which Windows shows only on printers")
+                       platform::translate("pictures", "a BMP that holds %1 data, which Windows shows only on printers")
                            .arg(code == 4 ? QStringLiteral("JPEG") : QStringLiteral("PNG")));
     default:
-        return refused(Kind::PictureUnsupported, QStringLiteral("a BMP with compression %1, which is no kind Windows "
+        return refused(Kind::PictureUnsupported, platform::translate("pictures", "a BMP with compression %1, which is no kind Windows "
                                                                 "knows")
                                                      .arg(code));
     }
@@ -67,16 +68,16 @@ Result checkDepth(const DibHeader& header)
 {
     const int bits = header.bits;
     if (bits == 2)
-        return refused(Kind::PictureUnsupported, QStringLiteral("a BMP of 2 bits a pixel, which Windows does not show"));
+        return refused(Kind::PictureUnsupported, platform::translate("pictures", "a BMP of 2 bits a pixel, which Windows does not show"));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return refused(Kind::PictureUndecodable, QStringLiteral("a BMP of %1 bits a pixel, which is no BMP depth")
+        return refused(Kind::PictureUndecodable, platform::translate("pictures", "a BMP of %1 bits a pixel, which is no BMP depth")
                                                      .arg(bits));
     if (header.compression == DibCompression::Rle8 && bits != 8)
-        return refused(Kind::PictureUndecodable, QStringLiteral("RLE8 data with %1 bits a pixel").arg(bits));
+        return refused(Kind::PictureUndecodable, platform::translate("pictures", "RLE8 data with %1 bits a pixel").arg(bits));
     if (header.compression == DibCompression::Rle4 && bits != 4)
-        return refused(Kind::PictureUndecodable, QStringLiteral("RLE4 data with %1 bits a pixel").arg(bits));
+        return refused(Kind::PictureUndecodable, platform::translate("pictures", "RLE4 data with %1 bits a pixel").arg(bits));
     if (header.compression == DibCompression::BitFields && bits != 16 && bits != 24 && bits != 32)
-        return refused(Kind::PictureUndecodable, QStringLiteral("bit-field masks with %1 bits a pixel").arg(bits));
+        return refused(Kind::PictureUndecodable, platform::translate("pictures", "bit-field masks with %1 bits a pixel").arg(bits));
     return {};
 }
 
@@ -84,9 +85,9 @@ Result checkSize(const DibHeader& header)
 {
     if (header.width <= 0 || header.height <= 0)
         return refused(Kind::PictureUndecodable,
-                       QStringLiteral("the BMP says it is %1 × %2 pixels").arg(header.width).arg(header.height));
+                       platform::translate("pictures", "the BMP says it is %1 × %2 pixels").arg(header.width).arg(header.height));
     if (qint64(header.width) * header.height > kLargestPicturePixels)
-        return refused(Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the game holds")
+        return refused(Kind::PictureTooLarge, platform::translate("pictures", "the picture is %1 × %2 pixels, more than the game holds")
                                                   .arg(header.width)
                                                   .arg(header.height));
     return {};
@@ -119,11 +120,11 @@ Result readDibHeader(const Bytes& bytes, qsizetype at, bool iconEntry)
     const std::optional<Family> family = familyOf(size);
     if (!bytes.has(at, 4) || !family)
         return refused(Kind::PictureUndecodable,
-                       bytes.has(at, 4) ? QStringLiteral("a BMP header of %1 bytes, which is no kind Windows knows")
+                       bytes.has(at, 4) ? platform::translate("pictures", "a BMP header of %1 bytes, which is no kind Windows knows")
                                               .arg(size)
-                                        : QStringLiteral("the file ends before its BMP header"));
+                                        : platform::translate("pictures", "the file ends before its BMP header"));
     if (!bytes.has(at, *family == Family::Os2 ? 16 : qsizetype(size)))
-        return refused(Kind::PictureUndecodable, QStringLiteral("the file ends inside its BMP header"));
+        return refused(Kind::PictureUndecodable, platform::translate("pictures", "the file ends inside its BMP header"));
     DibHeader header;
     int32_t signedHeight = 0;
     uint32_t code = 0;

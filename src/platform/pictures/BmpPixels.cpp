@@ -1,5 +1,6 @@
 #include "platform/pictures/BmpPixels.h"
 
+#include "platform/language/Language.h"
 #include "platform/pictures/BmpHeader.h"
 
 #include <algorithm>
@@ -188,7 +189,7 @@ QImage paletted(const IndexRows& rows, const Palette& palette, bool topDown)
 
 QString missingWords(const DibHeader& header)
 {
-    return header.bits <= 8 ? QStringLiteral("show in its first palette colour") : QStringLiteral("show black");
+    return header.bits <= 8 ? platform::translate("pictures", "show in its first palette colour") : platform::translate("pictures", "show black");
 }
 
 // The AND mask of an icon entry, under its colour rows: a set bit lets the
@@ -243,7 +244,7 @@ diag::Checked<QImage> decodeDib(const Bytes& bytes, const DibSource& source)
     const DibHeader& header = *read.value;
     const qsizetype at = pixelStart(bytes, header, source);
     if (!bytes.has(at, 1))
-        return {{}, {diag::Diagnostic{Kind::PictureUndecodable, QStringLiteral("the file ends before its first pixel")}}};
+        return {{}, {diag::Diagnostic{Kind::PictureUndecodable, platform::translate("pictures", "the file ends before its first pixel")}}};
     diag::Checked<QImage> result;
     const bool rle = header.compression == DibCompression::Rle8 || header.compression == DibCompression::Rle4;
     const qsizetype needed = header.rowBytes() * header.height;
@@ -251,14 +252,14 @@ diag::Checked<QImage> decodeDib(const Bytes& bytes, const DibSource& source)
         IndexRows rows{header.width, header.height, std::vector<uint8_t>(size_t(header.width) * size_t(header.height))};
         if (!decodeRle(bytes, at, header.compression == DibCompression::Rle4, rows))
             result.problems.push_back({Kind::PictureCutShort,
-                                       QStringLiteral("is cut short: its %1 data ends before the last row; the rest "
+                                       platform::translate("pictures", "is cut short: its %1 data ends before the last row; the rest "
                                                       "shows in its first palette colour")
                                            .arg(header.compression == DibCompression::Rle4 ? u"RLE4" : u"RLE8")});
         result.value = paletted(rows, readPalette(bytes, header, at), header.topDown);
     } else {
         if (!bytes.has(at, needed))
             result.problems.push_back({Kind::PictureCutShort,
-                                       QStringLiteral("is cut short: %1 bytes of its pixel rows are missing and %2")
+                                       platform::translate("pictures", "is cut short: %1 bytes of its pixel rows are missing and %2")
                                            .arg(needed - (bytes.size() - at))
                                            .arg(missingWords(header))});
         if (header.bits <= 8) {

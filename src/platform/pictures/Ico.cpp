@@ -1,5 +1,6 @@
 #include "platform/pictures/Ico.h"
 
+#include "platform/language/Language.h"
 #include "platform/pictures/BmpPixels.h"
 #include "platform/pictures/Bytes.h"
 #include "platform/pictures/OtherKinds.h"
@@ -65,7 +66,7 @@ QSize ownSize(const QByteArray& data, const Entry& entry)
 diag::Checked<QImage> decodeEntry(const QByteArray& data, const Entry& entry)
 {
     if (entry.bytes == 0)
-        return {{}, {{Kind::PictureUndecodable, QStringLiteral("the icon directory gives it no bytes")}}};
+        return {{}, {{Kind::PictureUndecodable, platform::translate("pictures", "the icon directory gives it no bytes")}}};
     if (isPng(data, entry)) {
         const qsizetype held = std::min(entry.bytes, data.size() - entry.at);
         return decodePng(QByteArray::fromRawData(data.constData() + entry.at, held));
@@ -127,7 +128,7 @@ diag::Checked<DecodedPicture> decodeIcon(const QByteArray& data)
         const Entry entry = entryAt(bytes, i);
         const QSize own = ownSize(data, entry);
         if (pixelsKept + qint64(own.width()) * own.height() > kLargestPicturePixels) {
-            result.problems.push_back({Kind::PictureTooLarge, QStringLiteral("holds more icon sizes than the game "
+            result.problems.push_back({Kind::PictureTooLarge, platform::translate("pictures", "holds more icon sizes than the game "
                                                                              "keeps; the last %1 are left out")
                                                                   .arg(count - i)});
             break;
@@ -140,7 +141,7 @@ diag::Checked<DecodedPicture> decodeIcon(const QByteArray& data)
             // thousands of entries.
             if (!shown && !refusals.empty())
                 continue;
-            problem.what = (shown ? QStringLiteral("has an icon entry %1 that %2") : QStringLiteral("icon entry %1: %2"))
+            problem.what = (shown ? platform::translate("pictures", "has an icon entry %1 that %2") : platform::translate("pictures", "icon entry %1: %2"))
                                .arg(sizeText(entry.listed), problem.what);
             (shown ? result.problems : refusals).push_back(problem);
         }
@@ -152,7 +153,7 @@ diag::Checked<DecodedPicture> decodeIcon(const QByteArray& data)
     }
     if (result.value.iconSizes.empty()) {
         if (refusals.empty())
-            refusals.push_back({Kind::PictureUndecodable, QStringLiteral("the icon file holds no icon")});
+            refusals.push_back({Kind::PictureUndecodable, platform::translate("pictures", "the icon file holds no icon")});
         return {{}, {refusals.front()}};
     }
     result.value.image = nearestIconSize(result.value.iconSizes, kOwnSize);

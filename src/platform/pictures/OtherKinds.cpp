@@ -1,5 +1,6 @@
 #include "platform/pictures/OtherKinds.h"
 
+#include "platform/language/Language.h"
 #include "platform/pictures/Bytes.h"
 
 #include <array>
@@ -35,13 +36,13 @@ struct Named {
 };
 
 const std::array kMagics = {
-    Named{"II*\0"sv, 0, "TIFF"},       Named{"MM\0*"sv, 0, "TIFF"},     Named{"8BPS"sv, 0, "Photoshop"},
-    Named{"gimp xcf"sv, 0, "GIMP XCF"}, Named{"DDS "sv, 0, "DirectDraw surface"}, Named{"qoif"sv, 0, "QOI"},
-    Named{"WEBP"sv, 8, "WebP"},        Named{"WAVE"sv, 8, "RIFF WAVE sound"}, Named{"AVI "sv, 8, "AVI video"},
+    Named{"II*\0"sv, 0, "TIFF"},       Named{"MM\0*"sv, 0, "TIFF"},     Named{"8BPS"sv, 0, QT_TRANSLATE_NOOP("pictures", "Photoshop")},
+    Named{"gimp xcf"sv, 0, QT_TRANSLATE_NOOP("pictures", "GIMP XCF")}, Named{"DDS "sv, 0, QT_TRANSLATE_NOOP("pictures", "DirectDraw surface")}, Named{"qoif"sv, 0, "QOI"},
+    Named{"WEBP"sv, 8, "WebP"},        Named{"WAVE"sv, 8, QT_TRANSLATE_NOOP("pictures", "RIFF WAVE sound")}, Named{"AVI "sv, 8, QT_TRANSLATE_NOOP("pictures", "AVI video")},
     Named{"ftypavif"sv, 4, "AVIF"},    Named{"ftypheic"sv, 4, "HEIF"},  Named{"ftypmif1"sv, 4, "HEIF"},
-    Named{"\0\0\0\x0cjP  "sv, 0, "JPEG 2000"}, Named{"icns"sv, 0, "Mac icon"}, Named{"\xd7\xcd\xc6\x9a"sv, 0, "WMF"},
-    Named{" EMF"sv, 40, "EMF"},        Named{"BA"sv, 0, "OS/2 bitmap array"}, Named{"OggS"sv, 0, "Ogg"},
-    Named{"fLaC"sv, 0, "FLAC sound"},  Named{"ID3"sv, 0, "MP3 sound"},  Named{"PK\x03\x04"sv, 0, "ZIP archive"},
+    Named{"\0\0\0\x0cjP  "sv, 0, "JPEG 2000"}, Named{"icns"sv, 0, QT_TRANSLATE_NOOP("pictures", "Mac icon")}, Named{"\xd7\xcd\xc6\x9a"sv, 0, "WMF"},
+    Named{" EMF"sv, 40, "EMF"},        Named{"BA"sv, 0, QT_TRANSLATE_NOOP("pictures", "OS/2 bitmap array")}, Named{"OggS"sv, 0, "Ogg"},
+    Named{"fLaC"sv, 0, QT_TRANSLATE_NOOP("pictures", "FLAC sound")},  Named{"ID3"sv, 0, QT_TRANSLATE_NOOP("pictures", "MP3 sound")},  Named{"PK\x03\x04"sv, 0, QT_TRANSLATE_NOOP("pictures", "ZIP archive")},
 };
 
 } // namespace
@@ -51,7 +52,7 @@ QString otherKindName(const QByteArray& data)
     for (const Named& named : kMagics) {
         const QByteArray magic = QByteArray::fromRawData(named.magic.data(), qsizetype(named.magic.size()));
         if (data.mid(named.at, magic.size()) == magic)
-            return QString::fromLatin1(named.name);
+            return platform::translate("pictures", named.name);
     }
     if (data.size() >= 3 && data[0] == 'P' && data[1] >= '1' && data[1] <= '7' && QByteArray(" \t\r\n").contains(data[2]))
         return QStringLiteral("netpbm");

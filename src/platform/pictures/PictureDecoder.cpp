@@ -2,6 +2,7 @@
 // that format's row, and the one warning for data no row takes.
 #include "platform/pictures/DecodedPicture.h"
 
+#include "platform/language/Language.h"
 #include "platform/pictures/OtherKinds.h"
 #include "platform/pictures/PictureFormats.h"
 
@@ -65,7 +66,7 @@ void sayIfCutShort(Result& result, const PictureFormat& format, const QByteArray
 {
     if (format.cutShort && !result.value.isNull() && format.cutShort(data))
         result.problems.push_back(
-            {Kind::PictureCutShort, QStringLiteral("is cut short: its %1 data ends before the last pixel; the rest "
+            {Kind::PictureCutShort, platform::translate("pictures", "is cut short: its %1 data ends before the last pixel; the rest "
                                                    "shows blank")
                                         .arg(QString::fromLatin1(format.name))});
 }
@@ -74,11 +75,11 @@ Result unknownKind(const QByteArray& data)
 {
     const QString name = otherKindName(data);
     if (data.isEmpty())
-        return refused(Kind::PictureUnknownKind, QStringLiteral("the file is empty"));
+        return refused(Kind::PictureUnknownKind, platform::translate("pictures", "the file is empty"));
     if (name.isEmpty())
-        return refused(Kind::PictureUnknownKind, QStringLiteral("not a picture format that can be read"));
+        return refused(Kind::PictureUnknownKind, platform::translate("pictures", "not a picture format that can be read"));
     return refused(Kind::PictureUnknownKind,
-                   QStringLiteral("it holds %1 data; the game shows %2").arg(name, shownPictureFormats()));
+                   platform::translate("pictures", "it holds %1 data; the game shows %2").arg(name, shownPictureFormats()));
 }
 
 // A file too large to read: named by its first bytes, as a picture too
@@ -87,7 +88,7 @@ Result tooLargeToRead(const QByteArray& head, qint64 size)
 {
     if (!pictureFormatOf(head))
         return unknownKind(head);
-    return refused(Kind::PictureTooLarge, QStringLiteral("the file is %1 MB, more than the %2 MB any picture the "
+    return refused(Kind::PictureTooLarge, platform::translate("pictures", "the file is %1 MB, more than the %2 MB any picture the "
                                                          "game holds needs")
                                               .arg((size + (1 << 20) - 1) >> 20)
                                               .arg(kLargestFileBytes >> 20));

@@ -1,5 +1,6 @@
 #include "platform/pictures/PictureFormats.h"
 
+#include "platform/language/Language.h"
 #include "platform/pictures/Bmp.h"
 #include "platform/pictures/Gif.h"
 #include "platform/pictures/Ico.h"
@@ -66,7 +67,7 @@ QString shownPictureFormats()
     for (const PictureFormat& format : kFormats)
         names << QString::fromLatin1(format.name);
     const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return platform::translate("pictures", "%1 and %2").arg(names.join(platform::translate("pictures", ", ")), last);
 }
 
 } // namespace pictures

@@ -1,5 +1,7 @@
 #include "platform/pictures/Png.h"
 
+#include "platform/language/Language.h"
+
 #include <png.h>
 
 #include <array>
@@ -121,10 +123,10 @@ std::optional<Reading> makeOut(QImage& out, png_uint_32 width, png_uint_32 heigh
         return std::nullopt;
     if (qint64(width) * height > kLargestPicturePixels)
         return Reading{Reading::Stop::TooLarge,
-                       QStringLiteral("the picture is %1 × %2 pixels, more than the game holds").arg(width).arg(height)};
+                       platform::translate("pictures", "the picture is %1 × %2 pixels, more than the game holds").arg(width).arg(height)};
     out = QImage(int(width), int(height), QImage::Format_ARGB32);
     if (out.isNull())
-        return Reading{Reading::Stop::Header, QStringLiteral("out of memory")};
+        return Reading{Reading::Stop::Header, platform::translate("pictures", "out of memory")};
     // Rows a cut-short file lacks stay clear, never what memory held.
     out.fill(0);
     return std::nullopt;
@@ -153,11 +155,15 @@ struct RowReader {
     std::jmp_buf jump;
 };
 
+// Said through libpng's error callback with libpng's own words, which are
+// English; this one is the program's and is shown in the player's language.
+constexpr char kDataEndsEarly[] = QT_TRANSLATE_NOOP("pictures", "the data ends early");
+
 void readBytes(png_structp png, png_bytep into, size_t count)
 {
     auto* reader = static_cast<RowReader*>(png_get_io_ptr(png));
     if (count > reader->left)
-        png_error(png, "the data ends early");
+        png_error(png, kDataEndsEarly);
     std::memcpy(into, reader->next, count);
     reader->next += count;
     reader->left -= count;
@@ -215,14 +221,16 @@ Reading readInterlaced16(const QByteArray& data, QImage& out)
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return {Reading::Stop::Header, QStringLiteral("out of memory")};
+        return {Reading::Stop::Header, platform::translate("pictures", "out of memory")};
     }
     png_set_read_fn(png, &reader, &readBytes);
     Reading result;
     result.stop = readRows(reader, png, info, out, result);
     png_destroy_read_struct(&png, &info, nullptr);
     if (result.stop != Reading::Stop::Done && result.stop != Reading::Stop::TooLarge)
-        result.words = QString::fromLocal8Bit(reader.message).trimmed();
+        result.words = std::strcmp(reader.message, kDataEndsEarly) == 0
+                           ? platform::translate("pictures", kDataEndsEarly)
+                           : QString::fromLocal8Bit(reader.message).trimmed();
     return result;
 }
 
@@ -263,12 +271,12 @@ bool looksLikePng(const QByteArray& data)
 
 diag::Checked<QImage> decodePng(const QByteArray& data)
 {
-    auto failed = [](const char* stage, const QString& words) {
+    auto failed = [](const QString& stage, const QString& words) {
         return diag::Checked<QImage>{
             {},
             {diag::Diagnostic{diag::Kind::PictureUndecodable,
-                              QStringLiteral("PNG data cannot be decoded (%1%2)")
-                                  .arg(QString::fromLatin1(stage), words.isEmpty() ? QString() : QStringLiteral(": ") + words)}}};
+                              platform::translate("pictures", "PNG data cannot be decoded (%1%2)")
+                                  .arg(stage, words.isEmpty() ? QString() : QStringLiteral(": ") + words)}}};
     };
     QImage out;
     const Reading reading = readInto(data, out);
@@ -276,7 +284,7 @@ diag::Checked<QImage> decodePng(const QByteArray& data)
     case Reading::Stop::Done:
         return {out, {}};
     case Reading::Stop::Header:
-        return failed("its header", reading.words);
+        return failed(platform::translate("pictures", "its header"), reading.words);
     case Reading::Stop::TooLarge:
         return {{}, {diag::Diagnostic{diag::Kind::PictureTooLarge, reading.words}}};
     case Reading::Stop::Pixels:
@@ -284,13 +292,13 @@ diag::Checked<QImage> decodePng(const QByteArray& data)
     }
     const std::optional<QByteArray> completed = completedIfCutShort(data);
     if (!completed)
-        return failed("its pixels", reading.words);
+        return failed(platform::translate("pictures", "its pixels"), reading.words);
     // Read again, made whole: the rows before the early end land in `out`,
     // and libpng's complaint that the data ran out is this warning's.
     readInto(*completed, out);
     return {out,
             {diag::Diagnostic{diag::Kind::PictureCutShort,
-                              QStringLiteral("is cut short: its PNG data ends before the last row; the rest shows "
+                              platform::translate("pictures", "is cut short: its PNG data ends before the last row; the rest shows "
                                              "black")}}};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/pictures/QtReader.h"
 
+#include "platform/language/Language.h"
 #include "platform/pictures/DecodedPicture.h"
 #include "platform/pictures/PluginMessages.h"
 
@@ -45,7 +46,7 @@ diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
         if (const QSize size = reader.size();
             size.isValid() && qint64(size.width()) * size.height() > kLargestPicturePixels)
             return {{},
-                    {Diagnostic{Kind::PictureTooLarge, QStringLiteral("the picture is %1 × %2 pixels, more than the "
+                    {Diagnostic{Kind::PictureTooLarge, platform::translate("pictures", "the picture is %1 × %2 pixels, more than the "
                                                                       "game holds")
                                                            .arg(size.width())
                                                            .arg(size.height())}}};
@@ -54,11 +55,12 @@ diag::Checked<QImage> decodeWithQt(const QByteArray& data, const char* format)
     }
     if (!image.isNull())
         return {opaqueRgb32(image), {}};
-    QString reason = QStringLiteral("%1 data cannot be decoded (%2")
-                         .arg(QString::fromLatin1(format).toUpper(), reader.errorString());
+    QString why = reader.errorString();
     if (!words.isEmpty())
-        reason += QStringLiteral("; ") + words;
-    return {{}, {Diagnostic{Kind::PictureUndecodable, reason + u')'}}};
+        why += QStringLiteral("; ") + words;
+    const QString reason =
+        platform::translate("pictures", "%1 data cannot be decoded (%2)").arg(QString::fromLatin1(format).toUpper(), why);
+    return {{}, {Diagnostic{Kind::PictureUndecodable, reason}}};
 }
 
 } // namespace pictures

@@ -1,9 +1,11 @@
 #include "platform/program/CommandLine.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "platform/program/Version.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -17,7 +19,7 @@ namespace {
 // the options. `apply` returns an error text when the value is not usable.
 struct OptionEntry {
     QStringList names;
-    QString help;
+    const char* help; // in English, marked for lupdate: helpText gives it in the player's language
     QString valueName;
     QString (*apply)(const QString& value, GameOptions& options);
 };
@@ -36,7 +38,7 @@ QString applyScale(const QString& value, GameOptions& options)
     bool ok = false;
     const int factor = value.toInt(&ok);
     if (!ok || factor < kSmallestScale || factor > kLargestScale)
-        return QStringLiteral("--scale takes a whole factor 1 to 4 or auto, not '%1'").arg(value);
+        return platform::translate("program", "--scale takes a whole factor 1 to 4 or auto, not '%1'").arg(value);
     options.scale = factor;
     return {};
 }
@@ -52,7 +54,7 @@ QString applyChapter(const QString& value, GameOptions& options)
     bool ok = false;
     const int chapter = value.toInt(&ok);
     if (!ok || chapter < 0 || chapter > 5)
-        return QStringLiteral("--chapter takes a chapter 0 (the prologue) to 5 (the epilogue), not '%1'").arg(value);
+        return platform::translate("program", "--chapter takes a chapter 0 (the prologue) to 5 (the epilogue), not '%1'").arg(value);
     options.chapter = int16_t(chapter);
     return {};
 }
@@ -62,7 +64,7 @@ QString applyLine(const QString& value, GameOptions& options)
     bool ok = false;
     const int line = value.toInt(&ok);
     if (!ok || line < 1)
-        return QStringLiteral("--line takes a line number from 1, not '%1'").arg(value);
+        return platform::translate("program", "--line takes a line number from 1, not '%1'").arg(value);
     options.line = line;
     return {};
 }
@@ -77,19 +79,19 @@ const std::vector<OptionEntry>& gameOptionTable()
 {
     static const std::vector<OptionEntry> table = {
         {{QStringLiteral("scale")},
-         QStringLiteral("scale the windows by a whole FACTOR 1 to 4, or auto (the default)"),
+         QT_TRANSLATE_NOOP("program", "scale the windows by a whole FACTOR 1 to 4, or auto (the default)"),
          QStringLiteral("FACTOR"), &applyScale},
         {{QStringLiteral("chapter")},
-         QStringLiteral("open the game window at chapter N (0 the prologue to 5 the epilogue), storing nothing"),
+         QT_TRANSLATE_NOOP("program", "open the game window at chapter N (0 the prologue to 5 the epilogue), storing nothing"),
          QStringLiteral("N"), &applyChapter},
         {{QStringLiteral("line")},
-         QStringLiteral("with --chapter: start at message line L of its script, the scene built as it stands there"),
+         QT_TRANSLATE_NOOP("program", "with --chapter: start at message line L of its script, the scene built as it stands there"),
          QStringLiteral("L"), &applyLine},
         {{QStringLiteral("watch")},
-         QStringLiteral("reopen the chapter at the same message when its script is saved (F5 by hand)"), {},
+         QT_TRANSLATE_NOOP("program", "reopen the chapter at the same message when its script is saved (F5 by hand)"), {},
          &applyWatch},
         {{QStringLiteral("speak")},
-         QStringLiteral("speak the story and the menus aloud (self-voicing; the V key switches it)"), {},
+         QT_TRANSLATE_NOOP("program", "speak the story and the menus aloud (self-voicing; the V key switches it)"), {},
          &applySpeak},
     };
     return table;
@@ -109,7 +111,11 @@ constexpr QtOption kQtOptions[] = {
 };
 
 const QString kProgram = QStringLiteral("arnelia");
-const QString kUsage = QStringLiteral("Usage: arnelia [OPTION]... [STORY_FOLDER]\n");
+
+QString usageLine()
+{
+    return platform::translate("program", "Usage: arnelia [OPTION]... [STORY_FOLDER]\n");
+}
 
 QString optionColumn(const QStringList& names, const QString& valueName)
 {
@@ -129,17 +135,17 @@ QString helpText()
         QString help;
     };
     std::vector<Line> lines = {{optionColumn({QStringLiteral("h"), QStringLiteral("help")}, {}),
-                                QStringLiteral("show this help and exit")},
+                                platform::translate("program", "show this help and exit")},
                                {optionColumn({QStringLiteral("version")}, {}),
-                                QStringLiteral("show the version and exit")}};
+                                platform::translate("program", "show the version and exit")}};
     for (const OptionEntry& entry : gameOptionTable())
-        lines.push_back({optionColumn(entry.names, entry.valueName), entry.help});
+        lines.push_back({optionColumn(entry.names, entry.valueName), platform::translate("program", entry.help)});
     qsizetype width = 0;
     for (const Line& line : lines)
         width = std::max(width, line.column.size());
 
-    QString text = kUsage;
-    text += QStringLiteral(
+    QString text = usageLine();
+    text += platform::translate("program",
         "Plays the story in STORY_FOLDER, the folder that holds its dat, img and snd\n"
         "folders (names in any case), or else the first story found: beside the\n"
         "program, in the installed data folder, then in $XDG_DATA_DIRS/arnelia.\n"
@@ -147,7 +153,7 @@ QString helpText()
         "Options:\n");
     for (const Line& line : lines)
         text += QStringLiteral("  ") + line.column.leftJustified(width + 2) + line.help + u'\n';
-    text += QStringLiteral(
+    text += platform::translate("program",
         "\n"
         "Progress and options of the story found without a folder given are kept in\n"
         "$XDG_CONFIG_HOME/arnelia/arnelia.ini (~/.config when unset); every other\n"
@@ -161,8 +167,8 @@ QString helpText()
 CommandLineOutcome usageError(const QString& what)
 {
     CommandLineOutcome outcome;
-    outcome.err = kProgram + QStringLiteral(": ") + diag::escapedForTerminal(what) + u'\n' + kUsage +
-                  QStringLiteral("Try 'arnelia --help' for more information.\n");
+    outcome.err = kProgram + QStringLiteral(": ") + diag::escapedForTerminal(what) + u'\n' + usageLine() +
+                  platform::translate("program", "Try 'arnelia --help' for more information.\n");
     outcome.exitStatus = 2;
     return outcome;
 }
@@ -215,9 +221,9 @@ CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return usageError(QStringLiteral("unknown option '%1'")
+            return usageError(platform::translate("program", "unknown option '%1'")
                                   .arg(typedOption(arguments, parser.unknownOptionNames().constFirst())));
-        return usageError(parser.errorText());
+        return usageError(parserErrorText(parser.errorText()));
     }
     if (parser.isSet(help))
         return {std::nullopt, helpText(), {}, 0};
@@ -227,10 +233,10 @@ CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
     GameOptions options;
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
-        return usageError(QStringLiteral("one story folder at a time, not %1").arg(folders.size()));
+        return usageError(platform::translate("program", "one story folder at a time, not %1").arg(folders.size()));
     if (!folders.isEmpty()) {
         if (folders.front().isEmpty())
-            return usageError(QStringLiteral("the story folder given is an empty name"));
+            return usageError(platform::translate("program", "the story folder given is an empty name"));
         options.storyFolder = folders.front();
     }
     const std::vector<OptionEntry>& table = gameOptionTable();
@@ -243,8 +249,20 @@ CommandLineOutcome parseGameCommandLine(const QStringList& arguments)
             return usageError(problem);
     }
     if (options.line > 0 && !options.chapter)
-        return usageError(QStringLiteral("--line needs --chapter: the line of which chapter?"));
+        return usageError(platform::translate("program", "--line needs --chapter: the line of which chapter?"));
     return {options, {}, {}, 0};
+}
+
+QString parserErrorText(const QString& qtText)
+{
+    // Qt 6's wording, which has not changed since QCommandLineParser came.
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (const QRegularExpressionMatch m = missing.match(qtText); m.hasMatch())
+        return platform::translate("program", "Missing value after '%1'.").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = unexpected.match(qtText); m.hasMatch())
+        return platform::translate("program", "Unexpected value after '%1'.").arg(m.captured(1));
+    return qtText;
 }
 
 QStringList argumentList(int argc, char** argv)

@@ -47,6 +47,11 @@ struct CommandLineOutcome {
 // options (-platform, -style, …) are accepted and left to QApplication.
 CommandLineOutcome parseGameCommandLine(const QStringList& arguments);
 
+// What Qt's command-line parser says of a value missing after an option or
+// given to one that takes none, in the player's language (Qt's own words
+// come without a catalogue of Qt's); another text as Qt gave it.
+QString parserErrorText(const QString& qtText);
+
 // The program's arguments as the operating system gave them, decoded from
 // the locale (for reading them before QApplication exists).
 QStringList argumentList(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "platform/program/StoryFolder.h"
 
 #include "platform/files/DataPath.h"
+#include "platform/language/Language.h"
 #include "state/ProgressFile.h"
 #include "state/SettingsStore.h"
 
@@ -74,7 +75,7 @@ StoryChoice chooseStory(const QString& given, const StorySearch& search)
     const QString found = firstFound(searched);
     if (given.isEmpty()) {
         if (found.isEmpty())
-            return refuse(QStringLiteral("no story found: none of %1 holds dat/f00; give the story folder, as in "
+            return refuse(platform::translate("program", "no story found: none of %1 holds dat/f00; give the story folder, as in "
                                          "'arnelia STORY_FOLDER'")
                               .arg(searched.join(QStringLiteral(", "))));
         return {found, true, {}};
@@ -82,11 +83,11 @@ StoryChoice chooseStory(const QString& given, const StorySearch& search)
 
     const QFileInfo info(given);
     if (!info.exists())
-        return refuse(QStringLiteral("the story folder %1 does not exist").arg(given));
+        return refuse(platform::translate("program", "the story folder %1 does not exist").arg(given));
     if (!info.isDir())
-        return refuse(QStringLiteral("%1 is not a folder; give the folder that holds dat, img and snd").arg(given));
+        return refuse(platform::translate("program", "%1 is not a folder; give the folder that holds dat, img and snd").arg(given));
     if (!holdsStory(given))
-        return refuse(QStringLiteral("%1 holds no story: it has no dat/f00 (the prologue's script)").arg(given));
+        return refuse(platform::translate("program", "%1 holds no story: it has no dat/f00 (the prologue's script)").arg(given));
     const QString folder = cleanFolder(given);
     const bool same = !found.isEmpty() && sameFolderKey(folder) == sameFolderKey(found);
     return {folder, same, {}};

@@ -3,6 +3,7 @@
 #include "platform/raster/Gdi.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "platform/raster/RasterOps.h"
 
 namespace gdi {
@@ -15,7 +16,7 @@ bool sizeAllowed(int width, int height)
         return false;
     if (int64_t(width) * int64_t(height) <= detail::kMaxPixels)
         return true;
-    diag::report({diag::Kind::Drawing, QStringLiteral("a %1 x %2 bitmap is too large; an empty one is used").arg(width).arg(height)});
+    diag::report({diag::Kind::Drawing, platform::translate("raster", "a %1 x %2 bitmap is too large; an empty one is used").arg(width).arg(height)});
     return false;
 }
 
@@ -36,7 +37,7 @@ Bitmap::Bitmap(Kind kind, int width, int height) : m_kind(kind), m_width(0), m_h
     if (kind == Kind::Color) {
         m_image = detail::pixelImage(width, height, QImage::Format_RGB32);
         if (m_image.isNull()) {
-            diag::report({diag::Kind::Drawing, QStringLiteral("no memory for a %1 x %2 bitmap").arg(width).arg(height)});
+            diag::report({diag::Kind::Drawing, platform::translate("raster", "no memory for a %1 x %2 bitmap").arg(width).arg(height)});
             return;
         }
         m_unfilled = true; // black, as a new compatible bitmap is, when first used
@@ -120,7 +121,7 @@ HBITMAP CreateCompatibleBitmap(const HDC&, int width, int height)
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)
 {
     if (planes != 1 || bitsPerPixel != 1) {
-        diag::report({diag::Kind::Drawing, QStringLiteral("CreateBitmap makes only monochrome bitmaps, not %1 plane(s) of %2 bit(s)")
+        diag::report({diag::Kind::Drawing, platform::translate("raster", "CreateBitmap makes only monochrome bitmaps, not %1 plane(s) of %2 bit(s)")
                                          .arg(planes)
                                          .arg(bitsPerPixel)});
         return nullptr;

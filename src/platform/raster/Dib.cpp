@@ -14,6 +14,7 @@
 #include "platform/raster/Gdi.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "platform/raster/RasterOps.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ bool supportedHeader(const BITMAPINFOHEADER& h, const char* call)
 {
     if (h.biBitCount == 24 && h.biCompression == BI_RGB && h.biPlanes == 1 && h.biWidth > 0 && h.biHeight != 0)
         return true;
-    diag::report({diag::Kind::Drawing, QStringLiteral("%1 takes uncompressed 24-bit rows of one plane, not %2 x %3, %4 bits, compression %5")
+    diag::report({diag::Kind::Drawing, platform::translate("raster", "%1 takes uncompressed 24-bit rows of one plane, not %2 x %3, %4 bits, compression %5")
                                          .arg(QString::fromLatin1(call))
                                          .arg(int(h.biWidth))
                                          .arg(int(h.biHeight))
@@ -113,7 +114,7 @@ void Bitmap::makeDib(bool topDown)
 std::shared_ptr<Bitmap> Bitmap::makeDibSection(int width, int height, RowOrder order)
 {
     if (width <= 0 || height <= 0 || int64_t(width) * int64_t(height) > detail::kMaxPixels) {
-        diag::report({diag::Kind::Drawing, QStringLiteral("a %1 x %2 DIB section is too large or empty; none is made").arg(width).arg(height)});
+        diag::report({diag::Kind::Drawing, platform::translate("raster", "a %1 x %2 DIB section is too large or empty; none is made").arg(width).arg(height)});
         return nullptr;
     }
     std::shared_ptr<Bitmap> bitmap(new Bitmap);

@@ -8,6 +8,8 @@
 // place; every other pixel leaves the target as it was, so light parts of
 // the picture vanish into the background and dark parts look engraved.
 #include "diagnostics/Diagnostic.h"
+
+#include "platform/language/Language.h"
 #include "platform/pictures/Ico.h"
 #include "platform/raster/Gdi.h"
 #include "platform/raster/Kernels.h"
@@ -259,7 +261,7 @@ QSize sizeFor(QSize own, int cx, int cy)
     const QSize wanted(cx > 0 ? cx : own.width(), cy > 0 ? cy : own.height());
     if (int64_t(wanted.width()) * int64_t(wanted.height()) <= kMaxPixels)
         return wanted;
-    diag::report({diag::Kind::Drawing, QStringLiteral("an icon of %1 x %2 is too large; drawn at %3 x %4")
+    diag::report({diag::Kind::Drawing, platform::translate("raster", "an icon of %1 x %2 is too large; drawn at %3 x %4")
                                          .arg(wanted.width())
                                          .arg(wanted.height())
                                          .arg(own.width())

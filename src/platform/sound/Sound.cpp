@@ -2,6 +2,7 @@
 
 #include "diagnostics/Diagnostic.h"
 #include "platform/files/DataPath.h"
+#include "platform/language/Language.h"
 #include "platform/sound/SoundModule.h"
 #include "platform/sound/module/SoundOutput.h"
 #include "platform/text/Cp932.h"
@@ -148,7 +149,7 @@ bool SoundPlayer::ensureOutput()
         return true;
     m_moduleMissing = true;
     warn(diag::Kind::SoundDevice,
-         QStringLiteral("the sound module could not be loaded (%1); sounds play silently").arg(why));
+         platform::translate("sound", "the sound module could not be loaded (%1); sounds play silently").arg(why));
     return false;
 }
 
@@ -156,7 +157,7 @@ void SoundPlayer::warnLost()
 {
     if (!m_soundLost)
         warn(diag::Kind::SoundDevice,
-             QStringLiteral("the sound device went away; sounds play silently until it can be opened again"));
+             platform::translate("sound", "the sound device went away; sounds play silently until it can be opened again"));
     m_soundLost = true;
 }
 
@@ -175,13 +176,13 @@ bool SoundPlayer::ensureDevice()
     QString why;
     if (m_output->open(&why)) {
         if (m_soundLost)
-            warn(diag::Kind::SoundDevice, QStringLiteral("the sound device is open again; sounds play aloud"));
+            warn(diag::Kind::SoundDevice, platform::translate("sound", "the sound device is open again; sounds play aloud"));
         m_soundLost = false;
         return true;
     }
     if (!m_soundLost)
         warn(diag::Kind::SoundDevice,
-             QStringLiteral("no sound device could be opened (%1); sounds play silently until one can be").arg(why));
+             platform::translate("sound", "no sound device could be opened (%1); sounds play silently until one can be").arg(why));
     m_soundLost = true;
     return false;
 }
@@ -196,14 +197,14 @@ std::unique_ptr<sound::SoundReader> SoundPlayer::soundFor(const QString& name, c
     m_recent.reset();
     m_recentPath.clear();
     auto fail = [&](diag::Kind kind, const QString& reason) {
-        warn(kind, QStringLiteral("sound %1 not played: %2; playing the default sound").arg(name, reason));
+        warn(kind, platform::translate("sound", "sound %1 not played: %2; playing the default sound").arg(name, reason));
         *own = false;
         return std::make_unique<sound::PcmReader>(m_beep);
     };
     if (resolved.isEmpty())
-        return fail(diag::Kind::NameRefused, QStringLiteral("the name leaves the program folder"));
+        return fail(diag::Kind::NameRefused, platform::translate("sound", "the name leaves the program folder"));
     if (!ensureOutput())
-        return fail(diag::Kind::SoundUndecodable, QStringLiteral("the sound module is missing"));
+        return fail(diag::Kind::SoundUndecodable, platform::translate("sound", "the sound module is missing"));
     diag::Checked<sound::LoadedSound> loaded = m_output->load(storyPathOf(resolved));
     if (!loaded.clean())
         return fail(loaded.problems.front().kind, loaded.problems.front().what);

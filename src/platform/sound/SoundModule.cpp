@@ -2,12 +2,14 @@
 
 #include "platform/sound/module/SoundOutput.h"
 
+#include <QtGlobal>
+
 namespace platform {
 
 CarriedModule& soundModule()
 {
     static CarriedModule module(builtInSoundModuleImage(),
-                                {"sound module", "arnelia-sound.so", sounddevice::kCreateSoundOutputName});
+                                {QT_TRANSLATE_NOOP("builtin", "sound module"), "arnelia-sound.so", sounddevice::kCreateSoundOutputName});
     return module;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/speech/Speech.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 #include "platform/sound/Sound.h"
 #include "platform/speech/SpeechModule.h"
 #include "platform/speech/module/SpeechOutput.h"
@@ -15,6 +16,13 @@ namespace {
 void warn(const QString& what)
 {
     diag::report(diag::Diagnostic{diag::Kind::Speech, what});
+}
+
+// The module's own reasons are English texts marked there for lupdate; a
+// text of libspeechd's, which no catalogue holds, stays as it came.
+QString moduleWords(const QString& why)
+{
+    return platform::translate("speech", why.toUtf8().constData());
 }
 
 std::unique_ptr<speechdevice::SpeechOutput> loadOutput(QString* why)
@@ -54,7 +62,7 @@ void Speaker::fail(const QString& what)
 {
     m_failed = true;
     m_output.reset();
-    warn(QStringLiteral("%1; the game goes on without speaking").arg(what));
+    warn(platform::translate("speech", "%1; the game goes on without speaking").arg(what));
 }
 
 bool Speaker::ensureOutput()
@@ -66,11 +74,11 @@ bool Speaker::ensureOutput()
     QString why;
     m_output = loadOutput(&why);
     if (!m_output) {
-        fail(QStringLiteral("the speech module could not be loaded (%1)").arg(why));
+        fail(platform::translate("speech", "the speech module could not be loaded (%1)").arg(why));
         return false;
     }
     if (!m_output->open(&why)) {
-        fail(QStringLiteral("no speech server could be reached (%1)").arg(why));
+        fail(platform::translate("speech", "no speech server could be reached (%1)").arg(moduleWords(why)));
         return false;
     }
     // A synchronous sound holds speech from its first sample to its end.
@@ -100,7 +108,7 @@ void Speaker::speak(const QString& text, Utterance how)
         m_output->cancel();
     QString why;
     if (!m_output->say(text, &why))
-        fail(QStringLiteral("the speech server went away (%1)").arg(why));
+        fail(platform::translate("speech", "the speech server went away (%1)").arg(moduleWords(why)));
 }
 
 void Speaker::stop()

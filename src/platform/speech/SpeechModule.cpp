@@ -2,12 +2,14 @@
 
 #include "platform/speech/module/SpeechOutput.h"
 
+#include <QtGlobal>
+
 namespace platform {
 
 CarriedModule& speechModule()
 {
     static CarriedModule module(builtInSpeechModuleImage(),
-                                {"speech module", "arnelia-speech.so", speechdevice::kCreateSpeechOutputName});
+                                {QT_TRANSLATE_NOOP("builtin", "speech module"), "arnelia-speech.so", speechdevice::kCreateSpeechOutputName});
     return module;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/speech/SpokenFocus.h"
 
+#include "platform/language/Language.h"
 #include "platform/speech/Speech.h"
 
 #include <QAbstractButton>
@@ -96,8 +97,11 @@ void SelfVoicingControls::focusIn(QWidget* widget, Qt::FocusReason reason)
     if (!selfVoicing() || spokenElsewhere(widget) || widget->isWindow())
         return;
     // Focus given as a window comes to the front follows the window's name.
-    speak(spokenFocus(widget),
-          reason == Qt::ActiveWindowFocusReason ? Utterance::Queued : Utterance::Interrupting);
+    Utterance how = reason == Qt::ActiveWindowFocusReason ? Utterance::Queued : Utterance::Interrupting;
+    for (const QString& text : spokenFocus(widget)) {
+        speak(text, how);
+        how = Utterance::Queued;
+    }
 }
 
 void SelfVoicingControls::windowActivated(QWidget* window)
@@ -132,25 +136,25 @@ void markSpokenElsewhere(QWidget* widget)
     widget->setProperty(kSpokenElsewhere, true);
 }
 
-QString spokenFocus(QWidget* widget)
+QStringList spokenFocus(QWidget* widget)
 {
     const QString name = accessibleName(widget);
     if (name.isEmpty())
         return {};
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
     if (button && button->isCheckable() && button->isChecked())
-        return QStringLiteral("%1、選択されています").arg(name);
-    return name;
+        return {name, platform::translate("speech", "selected")};
+    return {name};
 }
 
 QString selfVoicingOnText()
 {
-    return QStringLiteral("読み上げをオンにしました");
+    return platform::translate("speech", "Self-voicing on");
 }
 
 QString selfVoicingOffText()
 {
-    return QStringLiteral("読み上げをオフにしました");
+    return platform::translate("speech", "Self-voicing off");
 }
 
 } // namespace platform

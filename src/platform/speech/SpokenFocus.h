@@ -7,6 +7,7 @@
 // loads nothing while self-voicing is off.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,9 +23,12 @@ void installSelfVoicingControls(std::function<void(bool on)> toggled);
 // says its name.
 void markSpokenElsewhere(QWidget* widget);
 
-// What is said when the focus reaches `widget`: its accessible name, and
-// whether a checkable control is chosen. Empty for a widget without a name.
-QString spokenFocus(QWidget* widget);
+// What is said when the focus reaches `widget`, one text after another: its
+// accessible name, then whether a checkable control is chosen. Two texts,
+// since the name is often the design's Japanese and the rest in the
+// player's language, each said in its own voice. Empty for a widget without
+// a name.
+QStringList spokenFocus(QWidget* widget);
 
 // The sentences V speaks.
 QString selfVoicingOnText();

@@ -1,5 +1,7 @@
 #include "platform/storyfile/StoryFile.h"
 
+#include "platform/language/Language.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -66,12 +68,23 @@ QByteArray relativePath(const StoryPath& file)
 
 // openat2 with every step of the path kept below `root`: a symlink that
 // leads out, or "..", fails with EXDEV before anything outside is opened.
+// A path with ".." fails with EAGAIN instead when a rename anywhere on the
+// system ran while it was resolved (the kernel cannot then vouch for the
+// ".."); asked again it resolves, so a busy machine does not turn it into
+// a different refusal.
 int openBeneath(int root, const QByteArray& relative, int flags)
 {
     open_how how{};
     how.flags = uint64_t(flags | O_CLOEXEC);
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-    return int(::syscall(SYS_openat2, root, relative.constData(), &how, sizeof how));
+    constexpr int kTries = 64;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        fd = int(::syscall(SYS_openat2, root, relative.constData(), &how, sizeof how));
+        if (fd >= 0 || errno != EAGAIN)
+            break;
+    }
+    return fd;
 }
 
 // Where a path leads with every symlink followed, as far as it exists:
@@ -114,19 +127,19 @@ int openChecked(const StoryPath& file, int flags, QByteArray* outside)
     return ::open(real.constData(), flags | O_CLOEXEC);
 }
 
-const char* typeName(mode_t mode)
+QString typeName(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "folder";
+        return platform::translate("storyfile", "folder");
     if (S_ISFIFO(mode))
-        return "FIFO";
+        return platform::translate("storyfile", "FIFO");
     if (S_ISCHR(mode))
-        return "character device";
+        return platform::translate("storyfile", "character device");
     if (S_ISBLK(mode))
-        return "block device";
+        return platform::translate("storyfile", "block device");
     if (S_ISSOCK(mode))
-        return "socket";
-    return "special file";
+        return platform::translate("storyfile", "socket");
+    return platform::translate("storyfile", "special file");
 }
 
 Opened refusedFor(int error, const QByteArray& outside)
@@ -134,14 +147,14 @@ Opened refusedFor(int error, const QByteArray& outside)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return refused(Kind::FileMissing, QStringLiteral("the file does not exist"));
+        return refused(Kind::FileMissing, platform::translate("storyfile", "the file does not exist"));
     case EXDEV:
         return refused(Kind::FileLeadsOut, outside.isEmpty()
-                                               ? QStringLiteral("it leads out of the story folder")
-                                               : QStringLiteral("it leads out of the story folder, to %1")
+                                               ? platform::translate("storyfile", "it leads out of the story folder")
+                                               : platform::translate("storyfile", "it leads out of the story folder, to %1")
                                                      .arg(QFile::decodeName(outside)));
     default:
-        return refused(Kind::FileUnreadable, QStringLiteral("the file cannot be read (%1)").arg(systemWords(error)));
+        return refused(Kind::FileUnreadable, platform::translate("storyfile", "the file cannot be read (%1)").arg(systemWords(error)));
     }
 }
 
@@ -217,10 +230,10 @@ diag::Checked<StoryFile> StoryFile::open(const StoryPath& file)
     if (::fstat(path.get(), &seen) != 0)
         return refusedFor(errno, {});
     if (S_ISDIR(seen.st_mode))
-        return refused(Kind::FileNotRegular, QStringLiteral("it is a folder, not a file"));
+        return refused(Kind::FileNotRegular, platform::translate("storyfile", "it is a folder, not a file"));
     if (!S_ISREG(seen.st_mode))
         return refused(Kind::FileNotRegular,
-                       QStringLiteral("it is a %1, not a regular file").arg(QLatin1String(typeName(seen.st_mode))));
+                       platform::translate("storyfile", "it is a %1, not a regular file").arg(typeName(seen.st_mode)));
     // Then for reading, without blocking in case it was swapped for a FIFO
     // meanwhile, and only if it is still the file that was looked at.
     Descriptor readable(openInside(root.get(), file, relative, O_RDONLY | O_NONBLOCK | O_NOCTTY, &outside));
@@ -230,7 +243,7 @@ diag::Checked<StoryFile> StoryFile::open(const StoryPath& file)
     if (::fstat(readable.get(), &opened) != 0)
         return refusedFor(errno, {});
     if (!S_ISREG(opened.st_mode) || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino)
-        return refused(Kind::FileNotRegular, QStringLiteral("it changed while it was opened"));
+        return refused(Kind::FileNotRegular, platform::translate("storyfile", "it changed while it was opened"));
     return {StoryFile(readable.release(), qint64(opened.st_size)), {}};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/toolkit/Fonts.h"
 
 #include "diagnostics/Diagnostic.h"
+#include "platform/language/Language.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -19,10 +20,14 @@ const QString kIpaGothic = QStringLiteral("IPAGothic");
 // first text that is laid out in the design's fonts.
 void warnOfMissingFonts()
 {
-    const QStringList families = QFontDatabase::families();
+    // In a Japanese locale fontconfig lists IPA Gothic by its Japanese name,
+    // "IPA Pゴシック": hasFamily knows a font by any of its names, but only
+    // once the database is filled (Qt 6.4 misses the first alias asked
+    // for before), which listing the families does.
+    (void)QFontDatabase::families();
     for (const QString& family : {kIpaPGothic, kIpaGothic}) {
-        if (!families.contains(family)) {
-            diag::report({diag::Kind::Font, QStringLiteral("the font %1 is not installed (package fonts-ipafont-gothic); "
+        if (!QFontDatabase::hasFamily(family)) {
+            diag::report({diag::Kind::Font, platform::translate("toolkit", "the font %1 is not installed (package fonts-ipafont-gothic); "
                                                           "Japanese text may not fit its cells")
                                                .arg(family)});
         }

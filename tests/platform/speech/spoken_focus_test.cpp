@@ -44,20 +44,23 @@ protected:
         m_normal->setChecked(true);
         m_window.show();
         QApplication::setActiveWindow(&m_window);
-        // The first control takes the focus as the window comes up.
-        ASSERT_TRUE(m_server->waitForSpoken(1));
+        // The first control takes the focus as the window comes up, and is
+        // said as two texts (its name, then that it is chosen): the cases
+        // start once both have come, or the second would be taken for theirs.
+        ASSERT_TRUE(m_server->waitForSpoken(2));
+        ASSERT_EQ(m_server->spoken(), (QStringList{QStringLiteral("普通"), QStringLiteral("selected")}));
     }
 
-    // Whether `action` makes exactly `text` spoken next.
-    ::testing::AssertionResult speaks(const std::function<void()>& action, const QString& text)
+    // Whether `action` makes exactly `texts` spoken next, in turn.
+    ::testing::AssertionResult speaks(const std::function<void()>& action, const QStringList& texts)
     {
         const int before = int(m_server->spoken().size());
         action();
-        if (!m_server->waitForSpoken(before + 1))
-            return ::testing::AssertionFailure() << "nothing was spoken";
-        const QString said = m_server->spoken().last();
-        if (said != text)
-            return ::testing::AssertionFailure() << "spoken: " << qPrintable(said);
+        if (!m_server->waitForSpoken(before + int(texts.size())))
+            return ::testing::AssertionFailure() << "not all was spoken: " << qPrintable(m_server->spoken().join(u'|'));
+        const QStringList said = m_server->spoken().mid(before);
+        if (said != texts)
+            return ::testing::AssertionFailure() << "spoken: " << qPrintable(said.join(u'|'));
         return ::testing::AssertionSuccess();
     }
     void TearDown() override
@@ -78,27 +81,28 @@ protected:
 
 TEST_F(SpokenFocusTest, TheFocusedControlIsSpokenWithWhetherItIsChosen)
 {
+    // The suite runs in English: the name as it stands, then "selected".
     const struct {
         QWidget* control;
-        const char* spoken;
+        QStringList spoken;
     } cases[] = {
-        {m_slow, "遅い"},
-        {m_normal, "普通、選択されています"},
-        {m_ok, "OK"},
-        {m_name, "彼の名前を入力してください"},
+        {m_slow, {QStringLiteral("遅い")}},
+        {m_normal, {QStringLiteral("普通"), QStringLiteral("selected")}},
+        {m_ok, {QStringLiteral("OK")}},
+        {m_name, {QStringLiteral("彼の名前を入力してください")}},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(speaks([&] { c.control->setFocus(Qt::TabFocusReason); }, QString::fromUtf8(c.spoken)))
-            << c.spoken;
+        EXPECT_TRUE(speaks([&] { c.control->setFocus(Qt::TabFocusReason); }, c.spoken))
+            << qPrintable(c.spoken.join(u'|'));
     }
 }
 
 TEST_F(SpokenFocusTest, VSwitchesSelfVoicingAndIsALetterInATextBox)
 {
-    EXPECT_TRUE(speaks([&] { m_ok->setFocus(Qt::TabFocusReason); }, QStringLiteral("OK")));
-    EXPECT_TRUE(speaks([&] { QTest::keyClick(m_ok, Qt::Key_V); }, selfVoicingOffText()));
+    EXPECT_TRUE(speaks([&] { m_ok->setFocus(Qt::TabFocusReason); }, {QStringLiteral("OK")}));
+    EXPECT_TRUE(speaks([&] { QTest::keyClick(m_ok, Qt::Key_V); }, {selfVoicingOffText()}));
     EXPECT_FALSE(selfVoicing());
-    EXPECT_TRUE(speaks([&] { QTest::keyClick(m_ok, Qt::Key_V, Qt::ShiftModifier); }, selfVoicingOnText()));
+    EXPECT_TRUE(speaks([&] { QTest::keyClick(m_ok, Qt::Key_V, Qt::ShiftModifier); }, {selfVoicingOnText()}));
     EXPECT_TRUE(selfVoicing());
     // Ctrl+V and Alt+V are not V.
     QTest::keyClick(m_ok, Qt::Key_V, Qt::ControlModifier);

@@ -11,7 +11,8 @@ namespace {
 
 // The build's list of the tests' environment, "NAME=value|NAME=value". A
 // value already set is kept (a developer may watch a test on a display), but
-// the settings folder is always the tests' own.
+// the settings folder is always the tests' own, and so is the language: the
+// tests compare the program's English texts whatever the machine's locale.
 void setTestEnvironment(const QByteArray& list)
 {
     for (const QByteArray& entry : list.split('|')) {
@@ -20,7 +21,8 @@ void setTestEnvironment(const QByteArray& list)
             continue;
         const QByteArray name = entry.left(equals);
         const QByteArray value = entry.mid(equals + 1);
-        if (name == "XDG_CONFIG_HOME" || qEnvironmentVariableIsEmpty(name.constData()))
+        const bool ours = name == "XDG_CONFIG_HOME" || name == "LC_ALL" || name == "LANGUAGE";
+        if (ours || qEnvironmentVariableIsEmpty(name.constData()))
             qputenv(name.constData(), value);
     }
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})

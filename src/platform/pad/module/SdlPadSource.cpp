@@ -52,7 +52,8 @@ QString guidText(SDL_JoystickGUID guid)
 
 QString nameText(const char* name)
 {
-    return name ? QString::fromUtf8(name) : QStringLiteral("(no name)");
+    // Marked for lupdate: the game gives it in the player's language.
+    return name ? QString::fromUtf8(name) : QStringLiteral(QT_TRANSLATE_NOOP("pad", "(no name)"));
 }
 
 class SdlPadSource final : public paddevice::PadSource {

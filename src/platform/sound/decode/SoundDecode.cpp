@@ -1,5 +1,7 @@
 #include "platform/sound/decode/SoundDecode.h"
 
+#include "platform/language/Language.h"
+
 #include <sndfile.h>
 #include <unistd.h>
 
@@ -73,23 +75,23 @@ std::optional<QString> riffWaveProblem(const QByteArray& data)
         const int64_t size = le32(data, at + 4);
         if (std::memcmp(data.constData() + at, "fmt ", 4) == 0) {
             if (size < 16 || at + 8 + 16 > data.size())
-                return QStringLiteral("its format chunk is cut short");
+                return platform::translate("sounddecode", "its format chunk is cut short");
             hasFormat = true;
             const int tag = le16(data, at + 8);
             const int bits = le16(data, at + 8 + 14);
             if (le16(data, at + 8 + 2) == 0)
-                return QStringLiteral("its format names no channels");
+                return platform::translate("sounddecode", "its format names no channels");
             if (tag == 1 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-                return QStringLiteral("it holds %1-bit PCM samples, which no player reads").arg(bits);
+                return platform::translate("sounddecode", "it holds %1-bit PCM samples, which no player reads").arg(bits);
         } else if (std::memcmp(data.constData() + at, "data", 4) == 0) {
             hasData = true;
         }
         at += 8 + size + (size & 1);
     }
     if (!hasFormat)
-        return QStringLiteral("it has no format chunk");
+        return platform::translate("sounddecode", "it has no format chunk");
     if (!hasData)
-        return QStringLiteral("it has no data chunk");
+        return platform::translate("sounddecode", "it has no data chunk");
     return std::nullopt;
 }
 
@@ -158,7 +160,7 @@ QString kindName(SNDFILE* file, int format)
     info.format = format & SF_FORMAT_TYPEMASK;
     if (sf_command(file, SFC_GET_FORMAT_INFO, &info, sizeof(info)) == 0 && info.name)
         return QString::fromUtf8(info.name);
-    return QStringLiteral("sound data");
+    return platform::translate("sounddecode", "sound data");
 }
 
 int16_t toSample(float value)
@@ -277,24 +279,24 @@ diag::Checked<OpenSound> openChecked(SNDFILE* opened, const SF_INFO& openedInfo,
         // else the author needs to hear what the game expects.
         if (riff)
             return refused(
-                QStringLiteral("its samples cannot be decoded (%1)").arg(QString::fromUtf8(sf_strerror(nullptr))),
+                platform::translate("sounddecode", "its samples cannot be decoded (%1)").arg(QString::fromUtf8(sf_strerror(nullptr))),
                 where);
-        return refused(QStringLiteral("it is not a RIFF WAVE file"), where);
+        return refused(platform::translate("sounddecode", "it is not a RIFF WAVE file"), where);
     }
     if (kind)
         *kind = kindName(result.value.file.get(), info.format);
     if (info.channels < 1 || info.channels > kMostChannels)
-        return refused(QStringLiteral("it names %1 channels").arg(info.channels), where);
+        return refused(platform::translate("sounddecode", "it names %1 channels").arg(info.channels), where);
     if (info.samplerate < kLowestRate || info.samplerate > kHighestRate)
-        return refused(QStringLiteral("a rate of %1 Hz is not a sound rate").arg(info.samplerate), where);
+        return refused(platform::translate("sounddecode", "a rate of %1 Hz is not a sound rate").arg(info.samplerate), where);
     if (info.frames > kMostFrames)
-        return refused(QStringLiteral("it plays longer than %1 minutes").arg(kMostFrames / 48000 / 60), where);
+        return refused(platform::translate("sounddecode", "it plays longer than %1 minutes").arg(kMostFrames / 48000 / 60), where);
     return result;
 }
 
 Refusal noWholeFrame(const diag::Where& where)
 {
-    return refused(QStringLiteral("it holds no whole sample frame"), where);
+    return refused(platform::translate("sounddecode", "it holds no whole sample frame"), where);
 }
 
 diag::Checked<OpenSound> openBytes(const QByteArray& data, const diag::Where& where, QString* kind)
@@ -351,14 +353,14 @@ struct FileBytes {
 std::optional<Refusal> openFile(const storyfile::StoryPath& path, const diag::Where& where, FileBytes& out)
 {
     if (path.path.isEmpty())
-        return refused(QStringLiteral("the file does not exist"), where, diag::Kind::FileMissing);
+        return refused(platform::translate("sounddecode", "the file does not exist"), where, diag::Kind::FileMissing);
     diag::Checked<storyfile::StoryFile> opened = storyfile::StoryFile::open(path);
     if (!opened.clean()) {
         const diag::Diagnostic& why = opened.problems.front();
         return refused(why.what, where, why.kind);
     }
     if (opened.value.size() > kLargestSoundFile)
-        return refused(QStringLiteral("the file is too large for a sound"), where);
+        return refused(platform::translate("sounddecode", "the file is too large for a sound"), where);
     out.file = std::move(opened.value);
     out.bytes = out.file.mapped();
     return std::nullopt;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -33,6 +34,16 @@ std::mutex g_instanceMutex;
 SpeechdOutput* g_instance = nullptr;
 
 void onSpoken(size_t id, size_t client, SPDNotificationType type);
+
+// Kana, kanji, Japanese punctuation or full-width forms.
+bool holdsJapanese(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF)
+            || (u >= 0xFF00 && u <= 0xFFEF) || c.isSurrogate();
+    });
+}
 
 class SpeechdOutput final : public SpeechOutput {
 public:
@@ -68,6 +79,7 @@ private:
     void dropSaidLocked();
 
     SPDConnection* m_connection = nullptr;
+    const char* m_language = "ja"; // the voice's, as open asked for it
     // Guards what follows; never held across a call into libspeechd, whose
     // thread takes it to tell of an end while a call waits for its answer.
     std::mutex m_mutex;
@@ -94,7 +106,9 @@ bool SpeechdOutput::open(QString* why)
     __lsan_enable();
 #endif
     if (!m_connection) {
-        *why = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("no speech server answered");
+        // The reasons are English, marked for lupdate: the game gives them
+        // in the player's language.
+        *why = error ? QString::fromUtf8(error).trimmed() : QStringLiteral(QT_TRANSLATE_NOOP("speech", "no speech server answered"));
         std::free(error);
         return false;
     }
@@ -105,7 +119,7 @@ bool SpeechdOutput::open(QString* why)
     // The server picks its voice for the language: open_jtalk's, or
     // espeak-ng's "ja", whichever it has.
     if (spd_set_language(m_connection, "ja") != 0) {
-        *why = QStringLiteral("the speech server does not take the language ja");
+        *why = QStringLiteral(QT_TRANSLATE_NOOP("speech", "the speech server does not take the language ja"));
         spd_close(m_connection);
         m_connection = nullptr;
         return false;
@@ -122,9 +136,16 @@ bool SpeechdOutput::say(const QString& text, QString* why)
             return true;
         }
     }
+    // The story and the design's texts are Japanese; the game's own words
+    // are in the player's language, which for a text without one Japanese
+    // character is English: each is said in the voice of its language, as a
+    // Japanese voice would spell English words letter by letter.
+    const char* language = holdsJapanese(text) ? "ja" : "en";
+    if (std::strcmp(language, m_language) != 0 && spd_set_language(m_connection, language) == 0)
+        m_language = language;
     const int id = spd_say(m_connection, SPD_MESSAGE, text.toUtf8().constData());
     if (id < 0) {
-        *why = QStringLiteral("the speech server did not take the text");
+        *why = QStringLiteral(QT_TRANSLATE_NOOP("speech", "the speech server did not take the text"));
         return false;
     }
     const std::lock_guard lock(m_mutex);
