@@ -15,6 +15,8 @@
 #include "state/SettingsStore.h"
 #include "support/VirtualPad.h"
 
+#include "headless.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,10 +43,7 @@ double cpuSeconds()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    benchsupport::headlessUnlessAsked();
     const int padCount = argc > 1 ? std::atoi(argv[1]) : 1;
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
     QApplication app(argc, argv);

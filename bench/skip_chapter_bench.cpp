@@ -15,6 +15,8 @@
 #include "state/ReadMessages.h"
 #include "state/SettingsStore.h"
 
+#include "headless.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,10 +26,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    benchsupport::headlessUnlessAsked();
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
     platform::setProgramFolder(QCoreApplication::applicationDirPath());

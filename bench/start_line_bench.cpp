@@ -12,6 +12,8 @@
 #include "state/GameState.h"
 #include "state/SettingsStore.h"
 
+#include "headless.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -38,10 +40,7 @@ bool copyFolder(const QString& from, const QString& to)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    benchsupport::headlessUnlessAsked();
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
     const QString bundled = QCoreApplication::applicationDirPath();

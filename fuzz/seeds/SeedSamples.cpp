@@ -180,16 +180,16 @@ QList<Sample> soundSamples()
     for (const WaveEncoding encoding : {WaveEncoding::Pcm8, WaveEncoding::Pcm16, WaveEncoding::ImaAdpcm,
                                         WaveEncoding::MsAdpcm, WaveEncoding::MuLaw, WaveEncoding::ALaw}) {
         for (const int channels : {1, 2}) {
-            support::WaveSpec spec;
-            spec.encoding = encoding;
-            spec.channels = channels;
-            spec.seconds = 0.02;
+            support::WaveShape wave;
+            wave.encoding = encoding;
+            wave.channels = channels;
+            wave.seconds = 0.02;
             out << Sample{QStringLiteral("%1-%2ch").arg(QLatin1String(support::encodingName(encoding))).arg(channels),
-                          support::makeWave(spec)};
+                          support::makeWave(wave)};
         }
     }
     // Headers that say what the game must refuse or cut to size.
-    const QByteArray tone = support::waveData(support::WaveSpec{});
+    const QByteArray tone = support::waveData(support::WaveShape{});
     auto lie = [&](const char* name, support::WaveHeader header, const QByteArray& data) {
         out << Sample{QString::fromLatin1(name), support::waveFile(header, data)};
     };

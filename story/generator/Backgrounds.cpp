@@ -204,7 +204,7 @@ QImage paintSummitBeforeDawn();
 QImage paintSpringVillage();
 QImage paintSummitMorning();
 
-std::vector<PictureSpec> backgrounds()
+std::vector<PictureRecipe> backgrounds()
 {
     return {
         {QStringLiteral("back01"), PictureFormat::Jpeg, villageDusk},

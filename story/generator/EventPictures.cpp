@@ -314,7 +314,7 @@ QImage failingSight()
 
 QImage paintHandkerchief();
 
-std::vector<PictureSpec> eventPictures()
+std::vector<PictureRecipe> eventPictures()
 {
     return {
         {QStringLiteral("fibent01"), PictureFormat::Jpeg, memoryOfMother},

@@ -20,7 +20,7 @@ namespace {
 using figure::Mood;
 
 // An opaque figure with a hard edge on the key colour.
-PictureSpec keyed(const char* name, PictureFormat format, std::function<QImage()> paint)
+PictureRecipe keyed(const char* name, PictureFormat format, std::function<QImage()> paint)
 {
     return {QString::fromLatin1(name), format, [paint] { return cutOnKey(paint()); }};
 }
@@ -35,7 +35,7 @@ QImage motherIcon()
 
 } // namespace
 
-std::vector<PictureSpec> figures()
+std::vector<PictureRecipe> figures()
 {
     using namespace figure;
     const auto bmp = PictureFormat::Bmp24;

@@ -9,13 +9,13 @@ namespace story {
 
 bool writePictures(const QString& folder, const QStringList& only, QString* error)
 {
-    std::vector<PictureSpec> all = backgrounds();
+    std::vector<PictureRecipe> all = backgrounds();
     for (auto* more : {&eventPictures, &figures})
-        for (PictureSpec& picture : more())
+        for (PictureRecipe& picture : more())
             all.push_back(std::move(picture));
 
     const QDir dir(folder);
-    for (const PictureSpec& picture : all) {
+    for (const PictureRecipe& picture : all) {
         if (!only.isEmpty() && !only.contains(picture.name))
             continue;
         const QImage image = picture.paint();

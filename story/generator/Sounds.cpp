@@ -296,7 +296,7 @@ wave::Sound birds()
     return sound;
 }
 
-struct SoundSpec {
+struct SoundShape {
     const char* name;
     Encoding encoding;
     std::function<wave::Sound()> make;
@@ -306,7 +306,7 @@ struct SoundSpec {
 
 bool writeSounds(const QString& folder, const QStringList& only, QString* error)
 {
-    const SoundSpec all[] = {
+    const SoundShape all[] = {
         {"bell.wav", Encoding::Pcm16, bell},         {"door.wav", Encoding::Pcm8, door},
         {"knock.wav", Encoding::Pcm8, knock},        {"steps.wav", Encoding::ImaAdpcm, footsteps},
         {"wind.wav", Encoding::ImaAdpcm, wind},      {"rain.wav", Encoding::ImaAdpcm, rain},
@@ -315,7 +315,7 @@ bool writeSounds(const QString& folder, const QStringList& only, QString* error)
         {"birds.wav", Encoding::Pcm16, birds},
     };
     const QDir dir(folder);
-    for (const SoundSpec& shape : all) {
+    for (const SoundShape& shape : all) {
         const QString name = QString::fromLatin1(shape.name);
         if (!only.isEmpty() && !only.contains(name))
             continue;

@@ -31,7 +31,7 @@ QByteArray waveWithHeader(double seconds, int64_t claimedDataBytes, int64_t clai
 {
     // The samples follow the file's claim of 8 bits or not; other widths get
     // 16-bit samples, so that only the header is odd.
-    const support::WaveSpec tone{bits == 8 ? support::WaveEncoding::Pcm8 : support::WaveEncoding::Pcm16, rate,
+    const support::WaveShape tone{bits == 8 ? support::WaveEncoding::Pcm8 : support::WaveEncoding::Pcm16, rate,
                                  channels, seconds, 0.3};
     return support::waveFile({1, channels, rate, bits, claimedDataBytes, claimedRiffBytes}, support::waveData(tone));
 }

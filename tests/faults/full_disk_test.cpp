@@ -59,7 +59,7 @@ TEST(FullDisk, EveryWriterSaysSoWhenItsFileIsCutShort)
              return story::wave::write(sound, story::wave::Encoding::Pcm16, path, &error);
          }},
         {"story picture", [&](const QString& path) { return story::gif::write(greyRamp(), path, {}, &error); }},
-        {"tests' sound", [](const QString& path) { return support::writeWave(path, support::WaveSpec{}); }},
+        {"tests' sound", [](const QString& path) { return support::writeWave(path, support::WaveShape{}); }},
     };
     for (const Writer& writer : writers) {
         SCOPED_TRACE(writer.name);

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ChapterSoundServer, SoundComesBackWhenTheServerRestartsMidChapter)
 {
-    writeFile(QStringLiteral("snd/step.wav"), makeWave(WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.1}));
+    writeFile(QStringLiteral("snd/step.wav"), makeWave(WaveShape{WaveEncoding::Pcm16, 22050, 1, 0.1}));
     writeChapter(0, {QStringLiteral("1,step.wav"), QStringLiteral("8,1,one,text"), QStringLiteral("1,step.wav"),
                      QStringLiteral("8,1,two,text"), QStringLiteral("1,step.wav"), QStringLiteral("8,1,three,text")});
     diag::Collector said;

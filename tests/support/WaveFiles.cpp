@@ -27,7 +27,7 @@ int msSamplesPerBlock(int channels)
     return (kMsBlockBytes - 7 * channels) * 2 / channels + 2;
 }
 
-int samplesPerBlock(const WaveSpec& shape)
+int samplesPerBlock(const WaveShape& shape)
 {
     switch (shape.encoding) {
     case WaveEncoding::ImaAdpcm: return imaSamplesPerBlock(shape.channels);
@@ -37,7 +37,7 @@ int samplesPerBlock(const WaveSpec& shape)
 }
 
 // The tone, interleaved, 16-bit.
-std::vector<int16_t> toneSamples(const WaveSpec& shape)
+std::vector<int16_t> toneSamples(const WaveShape& shape)
 {
     const int toneFrames = static_cast<int>(std::lround(shape.rate * shape.seconds));
     const int frames = waveFrames(shape);
@@ -130,7 +130,7 @@ struct ImaState {
     }
 };
 
-QByteArray encodeIma(const WaveSpec& shape, const std::vector<int16_t>& samples)
+QByteArray encodeIma(const WaveShape& shape, const std::vector<int16_t>& samples)
 {
     const int ch = shape.channels;
     const int spb = imaSamplesPerBlock(ch);
@@ -204,7 +204,7 @@ QByteArray encodeMs(const std::vector<int16_t>& samples)
     return out;
 }
 
-QByteArray encodeData(const WaveSpec& shape, const std::vector<int16_t>& samples)
+QByteArray encodeData(const WaveShape& shape, const std::vector<int16_t>& samples)
 {
     QByteArray out;
     switch (shape.encoding) {
@@ -237,7 +237,7 @@ struct FormatFields {
     QByteArray extra; // after cbSize; absent for PCM
 };
 
-FormatFields formatFields(const WaveSpec& shape)
+FormatFields formatFields(const WaveShape& shape)
 {
     const int ch = shape.channels;
     switch (shape.encoding) {
@@ -275,19 +275,19 @@ void appendChunk(QByteArray& out, const char* id, const QByteArray& body)
 
 } // namespace
 
-int waveFrames(const WaveSpec& shape)
+int waveFrames(const WaveShape& shape)
 {
     const int tone = static_cast<int>(std::lround(shape.rate * shape.seconds));
     const int spb = samplesPerBlock(shape);
     return (tone + spb - 1) / spb * spb;
 }
 
-double waveSeconds(const WaveSpec& shape)
+double waveSeconds(const WaveShape& shape)
 {
     return double(waveFrames(shape)) / shape.rate;
 }
 
-QByteArray makeWave(const WaveSpec& shape)
+QByteArray makeWave(const WaveShape& shape)
 {
     const QByteArray data = waveData(shape);
     const FormatFields f = formatFields(shape);
@@ -316,7 +316,7 @@ QByteArray makeWave(const WaveSpec& shape)
     return wave + body;
 }
 
-QByteArray waveData(const WaveSpec& shape)
+QByteArray waveData(const WaveShape& shape)
 {
     return encodeData(shape, toneSamples(shape));
 }
@@ -341,7 +341,7 @@ QByteArray waveFile(const WaveHeader& header, const QByteArray& data)
     return wave + body;
 }
 
-bool writeWave(const QString& path, const WaveSpec& shape)
+bool writeWave(const QString& path, const WaveShape& shape)
 {
     const QByteArray wave = makeWave(shape);
     QFile file(path);

@@ -13,7 +13,7 @@ namespace support {
 
 enum class WaveEncoding { Pcm8, Pcm16, ImaAdpcm, MsAdpcm, MuLaw, ALaw };
 
-struct WaveSpec {
+struct WaveShape {
     WaveEncoding encoding = WaveEncoding::Pcm16;
     int rate = 22050;
     int channels = 1;
@@ -23,14 +23,14 @@ struct WaveSpec {
 };
 
 // Frames the file holds: ADPCM rounds up to whole blocks (padded with silence).
-int waveFrames(const WaveSpec& shape);
-double waveSeconds(const WaveSpec& shape);
+int waveFrames(const WaveShape& shape);
+double waveSeconds(const WaveShape& shape);
 // The whole file: RIFF header, "fmt " (and "fact" for the compressed
 // encodings), "data".
-QByteArray makeWave(const WaveSpec& shape);
-bool writeWave(const QString& path, const WaveSpec& shape);
+QByteArray makeWave(const WaveShape& shape);
+bool writeWave(const QString& path, const WaveShape& shape);
 // The tone's encoded samples alone, as the data chunk holds them.
-QByteArray waveData(const WaveSpec& shape);
+QByteArray waveData(const WaveShape& shape);
 const char* encodingName(WaveEncoding encoding);
 
 // The fields of a plain 16-byte "fmt " chunk and what the headers claim

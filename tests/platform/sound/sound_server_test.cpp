@@ -42,9 +42,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("game/snd"))));
         setProgramFolder(m_dir.filePath(QStringLiteral("game")));
         ASSERT_TRUE(writeWave(m_dir.filePath(QStringLiteral("game/snd/short.wav")),
-                              WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.2}));
+                              WaveShape{WaveEncoding::Pcm16, 22050, 1, 0.2}));
         ASSERT_TRUE(writeWave(m_dir.filePath(QStringLiteral("game/snd/long.wav")),
-                              WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.6}));
+                              WaveShape{WaveEncoding::Pcm16, 22050, 1, 0.6}));
         m_server = std::make_unique<PulseServer>(m_dir.filePath(QStringLiteral("server")));
         ASSERT_TRUE(m_server->start());
         m_client = std::make_unique<PulseClient>(*m_server, m_dir.filePath(QStringLiteral("client.conf")));

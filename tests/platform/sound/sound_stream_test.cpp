@@ -163,7 +163,7 @@ TEST(LongSoundPlayed, ReachesTheDeviceWhole)
     platform::shutdownSound();
     platform::setProgramFolder(game);
     // 0.5 s at 192 kHz stereo: 384 KiB of samples, read as it plays.
-    const WaveSpec shape{WaveEncoding::Pcm16, 192000, 2, 0.5, 0.5};
+    const WaveShape shape{WaveEncoding::Pcm16, 192000, 2, 0.5, 0.5};
     ASSERT_TRUE(writeWave(game + QStringLiteral("/snd/long.wav"), shape));
     ASSERT_NE(sound::loadSoundToPlay({game, game + QStringLiteral("/snd/long.wav")}).value.stream, nullptr);
     const QString raw = dir.filePath(QStringLiteral("out.raw"));

@@ -37,7 +37,7 @@ protected:
         setProgramFolder({});
     }
 
-    QString addSound(const QString& name, const WaveSpec& shape)
+    QString addSound(const QString& name, const WaveShape& shape)
     {
         const QString path = m_game + QStringLiteral("/snd/") + name;
         EXPECT_TRUE(writeWave(path, shape));
@@ -88,7 +88,7 @@ TEST_F(SoundTest, EveryOldWaveEncodingPlaysForItsLength)
 {
     for (const EncodingCase& c : kEncodings) {
         SCOPED_TRACE(caseName(c));
-        const WaveSpec shape{c.encoding, c.rate, c.channels, 0.12};
+        const WaveShape shape{c.encoding, c.rate, c.channels, 0.12};
         addSound(QStringLiteral("tone.wav"), shape);
         bool played = false;
         const qint64 ms = timedPlay(QStringLiteral("tone.wav"), SND_SYNC, &played);
@@ -107,7 +107,7 @@ TEST_F(SoundTest, EveryOldWaveEncodingSoundsAtItsLoudness)
         SCOPED_TRACE(caseName(c));
         const QString raw = m_dir.filePath(QStringLiteral("out-%1.raw").arg(encodingName(c.encoding)));
         QFile::remove(raw);
-        const WaveSpec shape{c.encoding, c.rate, c.channels, 0.1, 0.5};
+        const WaveShape shape{c.encoding, c.rate, c.channels, 0.1, 0.5};
         addSound(QStringLiteral("tone.wav"), shape);
         {
             EnvGuard driver("SDL_AUDIODRIVER", "disk");
@@ -128,7 +128,7 @@ TEST_F(SoundTest, EveryOldWaveEncodingSoundsAtItsLoudness)
 TEST_F(SoundTest, TheDeviceOpensAtTheFirstSound)
 {
     EXPECT_FALSE(soundDeviceOpen());
-    addSound(QStringLiteral("tone.wav"), WaveSpec{});
+    addSound(QStringLiteral("tone.wav"), WaveShape{});
     EXPECT_TRUE(sndPlaySoundA(scriptPath(QStringLiteral("tone.wav")), SND_ASYNC));
     EXPECT_TRUE(soundDeviceOpen());
     shutdownSound();
@@ -142,7 +142,7 @@ TEST_F(SoundTest, TheDeviceRestsWhenQuietAndWakesForTheNextSound)
 {
     const int usual = soundRestDelayMs();
     setSoundRestDelayMs(50);
-    addSound(QStringLiteral("tone.wav"), WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.1});
+    addSound(QStringLiteral("tone.wav"), WaveShape{WaveEncoding::Pcm16, 22050, 1, 0.1});
     EXPECT_TRUE(sndPlaySoundA(scriptPath(QStringLiteral("tone.wav")), SND_ASYNC));
     QElapsedTimer clock;
     clock.start();
@@ -168,8 +168,8 @@ TEST_F(SoundTest, TheDeviceRestsWhenQuietAndWakesForTheNextSound)
 
 TEST_F(SoundTest, AsyncReturnsAtOnceAndANewSoundCutsItShort)
 {
-    addSound(QStringLiteral("long.wav"), WaveSpec{WaveEncoding::Pcm16, 22050, 1, 3.0});
-    addSound(QStringLiteral("short.wav"), WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.2});
+    addSound(QStringLiteral("long.wav"), WaveShape{WaveEncoding::Pcm16, 22050, 1, 3.0});
+    addSound(QStringLiteral("short.wav"), WaveShape{WaveEncoding::Pcm16, 22050, 1, 0.2});
 
     bool played = false;
     EXPECT_LT(timedPlay(QStringLiteral("long.wav"), SND_ASYNC, &played), 1500);
@@ -208,8 +208,8 @@ TEST_F(SoundTest, MissingOrBrokenFilePlaysTheDefaultSoundAndWarns)
 
 TEST_F(SoundTest, NamesAreFoundWithoutCaseAndInCp932)
 {
-    addSound(QStringLiteral("Bell.WAV"), WaveSpec{});
-    addSound(QStringLiteral("鐘の音.wav"), WaveSpec{});
+    addSound(QStringLiteral("Bell.WAV"), WaveShape{});
+    addSound(QStringLiteral("鐘の音.wav"), WaveShape{});
     for (const QString& name : {QStringLiteral("bell.wav"), QStringLiteral("BELL.wav"), QStringLiteral("鐘の音.WAV")}) {
         SCOPED_TRACE(name.toStdString());
         bool played = false;
@@ -220,7 +220,7 @@ TEST_F(SoundTest, NamesAreFoundWithoutCaseAndInCp932)
 
 TEST_F(SoundTest, ScriptCannotReachOutsideTheProgramFolder)
 {
-    ASSERT_TRUE(writeWave(m_dir.filePath(QStringLiteral("outside.wav")), WaveSpec{}));
+    ASSERT_TRUE(writeWave(m_dir.filePath(QStringLiteral("outside.wav")), WaveShape{}));
     testing::internal::CaptureStderr();
     bool played = true;
     timedPlay(QStringLiteral("..\\..\\outside.wav"), SND_SYNC, &played);
@@ -231,7 +231,7 @@ TEST_F(SoundTest, ScriptCannotReachOutsideTheProgramFolder)
 
 TEST_F(SoundTest, WithoutADeviceTheSilentDriverKeepsTheTiming)
 {
-    addSound(QStringLiteral("tone.wav"), WaveSpec{WaveEncoding::Pcm16, 22050, 1, 0.4});
+    addSound(QStringLiteral("tone.wav"), WaveShape{WaveEncoding::Pcm16, 22050, 1, 0.4});
     EnvGuard driver("SDL_AUDIODRIVER", "no-such-driver");
     testing::internal::CaptureStderr();
     bool played = false;

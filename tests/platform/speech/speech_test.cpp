@@ -110,7 +110,7 @@ TEST_F(SpeechTest, ASynchronousSoundIsNotSpokenOver)
     const QString game = m_dir.filePath(QStringLiteral("game"));
     ASSERT_TRUE(QDir().mkpath(game + QStringLiteral("/snd")));
     setProgramFolder(game);
-    WaveSpec shape;
+    WaveShape shape;
     shape.seconds = 0.8;
     ASSERT_TRUE(writeWave(game + QStringLiteral("/snd/knock.wav"), shape));
     SpeechServer& server = startServer(600);
