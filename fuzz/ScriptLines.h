@@ -12,9 +12,10 @@
 
 namespace fuzz {
 
-inline QList<QString> scriptLines(QByteArrayView bytes)
+// The lines as byte ranges of `bytes`.
+inline QList<QByteArrayView> scriptLineBytes(QByteArrayView bytes)
 {
-    QList<QString> lines;
+    QList<QByteArrayView> lines;
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < bytes.size()) {
@@ -22,14 +23,22 @@ inline QList<QString> scriptLines(QByteArrayView bytes)
             ++i;
             continue;
         }
-        lines << platform::decodeCp932(bytes.sliced(start, i - start));
+        lines << bytes.sliced(start, i - start);
         ++i;
         if (i < bytes.size() && bytes[i] == '\n')
             ++i;
         start = i;
     }
     if (start < bytes.size())
-        lines << platform::decodeCp932(bytes.sliced(start));
+        lines << bytes.sliced(start);
+    return lines;
+}
+
+inline QList<QString> scriptLines(QByteArrayView bytes)
+{
+    QList<QString> lines;
+    for (const QByteArrayView line : scriptLineBytes(bytes))
+        lines << platform::decodeCp932(line);
     return lines;
 }
 

@@ -10,6 +10,7 @@
 //    decoding it again gives the line back, with '?' for each U+FFFD;
 //  - hasCp932Form agrees with that round trip.
 #include "FuzzSupport.h"
+#include "ScriptLines.h"
 
 #include "platform/files/ScriptFile.h"
 #include "platform/text/Cp932.h"
@@ -21,28 +22,6 @@
 #include <cstdint>
 
 namespace {
-
-// The lines as byte ranges, split the simplest way there is.
-QList<QByteArrayView> referenceLines(QByteArrayView bytes)
-{
-    QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        if (bytes[i] != '\r') {
-            ++i;
-            continue;
-        }
-        lines << bytes.sliced(start, i - start);
-        ++i;
-        if (i < bytes.size() && bytes[i] == '\n')
-            ++i;
-        start = i;
-    }
-    if (start < bytes.size())
-        lines << bytes.sliced(start);
-    return lines;
-}
 
 QString describe(int number, const QString& text)
 {
@@ -74,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView bytes = fuzz::bytesOf(data, size);
     platform::ScriptFile file;
     file.openBytes(bytes.toByteArray(), QStringLiteral("dat/f00"));
-    const QList<QByteArrayView> expected = referenceLines(bytes);
+    const QList<QByteArrayView> expected = fuzz::scriptLineBytes(bytes);
     int count = 0;
     while (!file.atEnd()) {
         const QString line = file.readLine();
